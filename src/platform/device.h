@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// Facts about the machine and the app that hold for the whole run.
+struct Device {
+  // The same on every run on this machine.
+  std::string unique_id;
+  // In English and as one word: "English", "ChineseSimplified", "Unknown".
+  std::string system_language = "English";
+  std::string model;
+  std::string operating_system;
+  std::string platform_name = "Linux";
+  std::string product_name = "Quindle";
+  std::string app_version = AppVersion();
+
+  static std::string AppVersion();
+  // The system language for a locale such as "zh_CN.UTF-8".
+  static std::string LanguageOfLocale(std::string_view locale);
+};
+
+}  // namespace Platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/common/silent_audio.h"
+
+namespace Platform {
+
+// Silent audio output that remembers what it was asked to play.
+class RecordingAudio final : public SilentAudio {
+ public:
+  // One voice, as it was last set.
+  struct Playback {
+    std::string name;
+    float volume = 1;
+    bool loop = false;
+    bool paused = false;
+    bool stopped = false;
+  };
+
+  using SilentAudio::SilentAudio;
+
+  // Bytes that are no MP3 last one second, so that a test need not encode any.
+  std::shared_ptr<Sound> Load(const std::string& name, std::string encoded) override;
+  std::unique_ptr<Voice> Play(const std::shared_ptr<Sound>& sound, float volume,
+                              bool loop) override;
+
+  // Oldest first.
+  const std::vector<Playback>& played() const { return playbacks; }
+
+ private:
+  class RecordedVoice;
+
+  std::vector<Playback> playbacks;
+};
+
+}  // namespace Platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/pixel_size.h"
+
+namespace Platform {
+
+// What was asked of this run on the command line.
+struct Options {
+  // Empty leaves the choice to the host.
+  std::filesystem::path data_dir;
+  std::optional<PixelSize> size;
+  bool fullscreen = false;
+  // A real server to use in place of the built-in stand-in; empty for none.
+  std::string server;
+  bool offline = false;
+  std::optional<uint64_t> seed;
+  bool headless = false;
+  // Whatever followed "--", for the game's own tools.
+  std::vector<std::string> arguments;
+};
+
+}  // namespace Platform

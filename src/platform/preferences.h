@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/status.h"
+
+namespace Platform {
+
+// Small values kept by key from one run to the next. Changes are seen at once and stored by
+// Flush(), all of them or none. Reading a key as another type than it has gives the fallback.
+class Preferences {
+ public:
+  using Value = std::variant<std::string, int, float>;
+
+  virtual ~Preferences() = default;
+
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  bool HasKey(std::string_view key) const { return values.contains(key); }
+
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void Delete(std::string_view key);
+  void DeleteAll();
+
+  // After a failure the changes are kept, and the next flush tries them again.
+  Status Flush();
+
+ protected:
+  using Values = std::map<std::string, Value, std::less<>>;
+  // A key without a value has been deleted.
+  using Changes = std::map<std::string, std::optional<Value>>;
+
+  // Forgets all changes and starts again from what is stored.
+  void Load(Values stored);
+  virtual Status Commit(const Changes& changes) = 0;
+
+ private:
+  void Set(std::string_view key, Value value);
+  template <typename T>
+  T Get(std::string_view key, T fallback) const;
+
+  Values values;
+  Changes unsaved;
+};
+
+}  // namespace Platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/input_event.h"
+#include "platform/pixel_size.h"
+
+namespace Platform {
+
+// The surface the game is shown on, and where its input comes from.
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  // In real pixels, which on a dense screen are more than the desktop counts.
+  virtual PixelSize Size() const = 0;
+  // Everything that happened since the last call, oldest first.
+  virtual std::vector<InputEvent> PollEvents() = 0;
+
+  virtual bool IsMinimised() const = 0;
+  // Sends the app to the background; a kMinimised event follows.
+  virtual void Minimise() = 0;
+  // Switches kText events, and any on-screen keyboard, on or off. They start off.
+  virtual void SetTextInput(bool enabled) = 0;
+
+  // Lets time pass until the next frame is due; while minimised, until something happens.
+  virtual void WaitForNextFrame() = 0;
+};
+
+}  // namespace Platform
