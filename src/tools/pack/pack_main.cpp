@@ -1,0 +1,63 @@
+#include "tools/pack/pack_main.h"
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include "platform/common/process.h"
+#include "platform/date_time.h"
+#include "tools/pack/packer.h"
+#include "tools/pack/render.h"
+
+namespace Pack {
+namespace {
+
+// The time of the last commit rather than of the packing, so that packing is reproducible.
+std::string BuildTime(const std::filesystem::path& content) {
+  const Platform::ProgramResult git =
+      Platform::RunProgram({"git", "-C", content, "log", "-1", "--format=%ct"});
+  const Platform::DateTime time =
+      git.succeeded ? Platform::DateTime::UnixEpoch().AddSeconds(std::atof(git.output.c_str()))
+                    : Platform::DateTime(2024, 1, 1);
+  return fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02}", time.Year(), time.Month(), time.Day(),
+                     time.Hour(), time.Minute(), time.Second());
+}
+
+int RenderOne(const std::string& source, const std::string& output) {
+  try {
+    WriteOutput(output, Render(SourceFile::Read(source)));
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+int PackAll(PackSettings settings) {
+  settings.build_time = BuildTime(settings.content);
+  const PackResult result = PackContent(settings);
+  for (const std::string& fault : result.faults) fmt::print(stderr, "{}\n", fault);
+  return result.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+  PackSettings settings{
+      .content = "content", .output = "build/data", .render_cache = ".cache/render"};
+  std::vector<std::string> render;
+
+  CLI::App app("Packs Quindle's content into bundles.", "quindle-pack");
+  app.add_option("--content", settings.content, "The folder of sources")->capture_default_str();
+  app.add_option("--output", settings.output, "Where the bundles go")->capture_default_str();
+  app.add_option("--cache", settings.render_cache, "Where rendered pictures and sounds are kept")
+      ->envname("QUINDLE_RENDER_CACHE")
+      ->capture_default_str();
+  app.add_option("--render", render, "Only renders one .svg, .abc or .sox file")
+      ->expected(2)
+      ->option_text("FILE OUT");
+  CLI11_PARSE(app, argc, argv);
+
+  return render.empty() ? PackAll(settings) : RenderOne(render[0], render[1]);
+}
+
+}  // namespace Pack
