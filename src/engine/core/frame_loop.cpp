@@ -1,0 +1,89 @@
+#include "engine/core/frame_loop.h"
+
+#include "engine/core/game_time.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/view.h"
+#include "engine/routines/routine_runner.h"
+#include "engine/tweens/tween_runner.h"
+#include "platform/host.h"
+#include "platform/http_client.h"
+#include "platform/preferences.h"
+#include "platform/window.h"
+
+namespace Engine {
+namespace {
+
+struct QuitRequest {
+  bool made = false;
+};
+
+}  // namespace
+
+FrameLoop::FrameLoop(Platform::Host& host) : world(host) { FitView(); }
+
+void FrameLoop::Step(double seconds) {
+  if (has_quit) return;
+  if (!paused) Time::BeginFrame(seconds);
+  ReadInput();
+  if (!paused) {
+    auto& tree = PerWorld<SceneTree>();
+    auto& routines = PerWorld<RoutineRunner>();
+    Protect("a network callback", [&] { world.host().http().Poll(); });
+    tree.RunStarts();
+    tree.RunUpdates();
+    routines.Resume();
+    PerWorld<TweenRunner>().Update();
+    routines.ResumeAtEndOfFrame();
+    tree.RunDestruction();
+  }
+  if (PerWorld<QuitRequest>().made) Quit();
+}
+
+void FrameLoop::Quit() {
+  if (std::exchange(has_quit, true)) return;
+  PerWorld<SceneTree>().NotifyQuit();
+  StorePreferences();
+}
+
+void FrameLoop::ReadInput() {
+  auto events = world.host().window().PollEvents();
+  FitView();
+  auto& input = PerWorld<Input>();
+  input.BeginFrame(std::move(events));
+  for (const InputEvent& event : input.Events()) Handle(event);
+}
+
+void FrameLoop::Handle(const InputEvent& event) {
+  using enum InputEvent::Type;
+  if (event.type == kClose) RequestQuit();
+  if (event.type == kMinimised || event.type == kRestored) SetPaused(event.type == kMinimised);
+  if (event.type == kFocusGained || event.type == kFocusLost) {
+    PerWorld<SceneTree>().NotifyFocus(event.type == kFocusGained);
+  }
+}
+
+void FrameLoop::SetPaused(bool value) {
+  if (std::exchange(paused, value) == value) return;
+  PerWorld<SceneTree>().NotifyPause(paused);
+  if (paused) {
+    StorePreferences();
+  } else {
+    Time::BeginFrame(0);  // the time spent in the background is not game time
+  }
+}
+
+void FrameLoop::FitView() {
+  const auto size = world.host().window().Size();
+  PerWorld<View>().SetScreenSize({size.width, size.height});
+}
+
+void FrameLoop::StorePreferences() {
+  const auto stored = world.host().preferences().Flush();
+  if (!stored) LogWarning("the preferences were not stored: " + stored.error());
+}
+
+void RequestQuit() { PerWorld<QuitRequest>().made = true; }
+
+}  // namespace Engine
