@@ -20,7 +20,6 @@ class Voice {
 
   // From 0 to 1.
   virtual void SetVolume(float volume) = 0;
-  virtual void SetLoop(bool loop) = 0;
   virtual void SetPaused(bool paused) = 0;
   // Whether it has played to its end, which a paused or looping voice has not.
   virtual bool IsFinished() const = 0;

@@ -1,7 +1,5 @@
 #include "platform/common/silent_audio.h"
 
-#include <cmath>
-
 #include "platform/clock.h"
 #include "platform/common/mp3_length.h"
 
@@ -15,14 +13,9 @@ class SilentVoice final : public Voice {
 
   void SetVolume(float) override {}
 
-  void SetLoop(bool value) override {
-    if (IsFinished()) return;
-    CatchUp();
-    loop = value;
-  }
-
   void SetPaused(bool value) override {
-    CatchUp();
+    position = Position();
+    since = clock.RealSeconds();
     paused = value;
   }
 
@@ -30,11 +23,6 @@ class SilentVoice final : public Voice {
 
  private:
   double Position() const { return position + (paused ? 0 : clock.RealSeconds() - since); }
-
-  void CatchUp() {
-    position = loop && length > 0 ? std::fmod(Position(), length) : Position();
-    since = clock.RealSeconds();
-  }
 
   const Clock& clock;
   double length;

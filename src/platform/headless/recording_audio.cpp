@@ -11,7 +11,6 @@ class RecordingAudio::RecordedVoice final : public Voice {
   ~RecordedVoice() override { playbacks[index].stopped = true; }
 
   void SetVolume(float volume) override { playbacks[index].volume = volume; }
-  void SetLoop(bool loop) override { voice->SetLoop(playbacks[index].loop = loop); }
   void SetPaused(bool paused) override { voice->SetPaused(playbacks[index].paused = paused); }
   bool IsFinished() const override { return voice->IsFinished(); }
 

@@ -1,0 +1,71 @@
+#include "platform/common/command_line.h"
+
+#include <algorithm>
+#include <span>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "platform/device.h"
+
+namespace Platform {
+namespace {
+
+constexpr int kBadUsage = 2;
+
+void AddGameOptions(CLI::App& app, Options& options) {
+  const auto set_size = [&options](const std::string& text) {
+    options.size = PixelSize::Parse(text);
+    if (!options.size) throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+  };
+  const auto set_server = [&options](const std::string& url) {
+    options.server = url;
+    if (url.starts_with("http://") || url.starts_with("https://")) return;
+    throw CLI::ValidationError("--server", "expected an http or https address");
+  };
+  app.add_option("--data-dir", options.data_dir, "Where progress is kept")->option_text("DIR");
+  app.add_option_function<std::string>("--size", set_size, "The size of the window")
+      ->option_text("WxH");
+  app.add_flag("--fullscreen", options.fullscreen, "Fill the screen (F11 switches)");
+  app.add_option_function<std::string>("--server", set_server,
+                                       "Use this server, not the built-in stand-in")
+      ->option_text("URL");
+  app.add_flag("--offline", options.offline, "Play as if there were no network");
+  app.add_option("--seed", options.seed, "Make chance repeatable")->option_text("N");
+  app.add_flag("--headless", options.headless, "Run without window or sound");
+  app.set_version_flag("--version", "Quindle " + Device::AppVersion());
+}
+
+}  // namespace
+
+CommandLineOptions ParseCommandLine(Program program, int argc, const char* const* argv) {
+  CommandLineOptions parsed;
+  const bool driver = program == Program::kDriver;
+  CLI::App app(driver ? "Plays Quindle by a script, without a window and on simulated time."
+                      : "Quindle, a solitaire card game on a farm.",
+               driver ? "quindle-drive" : "quindle");
+  AddGameOptions(app, parsed.game);
+  if (driver) {
+    app.add_option("--now", parsed.now, "When the run starts")->option_text("ISO-TIME");
+    app.add_option("SCRIPT", parsed.script, "A file of commands; by default, standard input");
+  }
+  // An option that is given twice takes its last value, so that wrappers can supply defaults.
+  for (CLI::Option* option : app.get_options()) {
+    if (option->nonpositional()) option->take_last();
+  }
+
+  const std::span words(argv, argc);
+  const auto dashes = std::ranges::find(words, std::string_view("--"));
+  if (dashes != words.end()) parsed.game.arguments.assign(dashes + 1, words.end());
+  try {
+    app.parse(static_cast<int>(dashes - words.begin()), argv);
+  } catch (const CLI::Success& request) {
+    parsed.exit_status = app.exit(request);
+  } catch (const CLI::ParseError& error) {
+    fmt::print(stderr, "{}: {} (see --help)\n", app.get_name(), error.what());
+    parsed.exit_status = kBadUsage;
+  }
+  return parsed;
+}
+
+}  // namespace Platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Platform {
+
+// Sole use of the folder in which the game keeps its data. Two copies of the game on one folder
+// would overwrite each other's progress. The system lifts the lock however the process ends.
+class DataFolder {
+ public:
+  // "quindle" in the user's XDG data home.
+  static std::filesystem::path DefaultPath();
+
+  // Makes the folder if need be. Throws when it cannot be written to or is in use.
+  explicit DataFolder(std::filesystem::path path);
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+  ~DataFolder();
+
+  const std::filesystem::path& path() const { return folder; }
+  std::filesystem::path PreferencesFile() const { return folder / "preferences.sqlite"; }
+
+ private:
+  std::filesystem::path folder;
+  int lock = -1;
+};
+
+}  // namespace Platform

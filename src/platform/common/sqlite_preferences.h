@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/common/files.h"
+#include "platform/preferences.h"
+
+struct sqlite3;
+
+namespace Platform {
+
+// Preferences in an SQLite file. A flush is one transaction, so after a crash the file holds all
+// of it or none.
+class SqlitePreferences final : public Preferences {
+ public:
+  // Throws when the file cannot be read or written, and leaves it as it was.
+  explicit SqlitePreferences(const std::filesystem::path& file,
+                             Durability durability = Durability::kOnDisk);
+  // Flushes.
+  ~SqlitePreferences() override;
+
+ private:
+  Status Commit(const Changes& changes) override;
+  bool Execute(const char* sql);
+  bool ReadAll();
+  bool Store(const std::string& key, const std::optional<Value>& value);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+}  // namespace Platform

@@ -1,0 +1,37 @@
+#include "platform/desktop/desktop_device.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "platform/common/files.h"
+#include "platform/common/hash.h"
+
+namespace Platform {
+namespace {
+
+std::string UserLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* value = std::getenv(variable); value && *value) return value;
+  }
+  return "C";
+}
+
+}  // namespace
+
+Device DescribeDesktop() {
+  utsname system{};
+  uname(&system);
+  std::string machine = ReadFile("/etc/machine-id").value_or("");
+  if (machine.empty()) machine = system.nodename;
+  // The machine's own id is confidential, so servers only get a hash of it.
+  return {.unique_id = Hash128(fmt::format("quindle/{}/{}", machine, getuid())),
+          .system_language = Device::LanguageOfLocale(UserLocale()),
+          .model = fmt::format("PC ({})", system.machine),
+          .operating_system = fmt::format("{} {}", system.sysname, system.release)};
+}
+
+}  // namespace Platform

@@ -1,0 +1,31 @@
+#include "platform/desktop/desktop_host.h"
+
+#include <random>
+
+#include "platform/common/silent_audio.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/sdl_audio.h"
+
+namespace Platform {
+namespace {
+
+uint64_t FreshSeed() {
+  std::random_device entropy;
+  return std::uniform_int_distribution<uint64_t>()(entropy);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(Options options)
+    : run_options(std::move(options)),
+      device_facts(DescribeDesktop()),
+      random_source(run_options.seed.value_or(FreshSeed())),
+      data_folder(run_options.data_dir.empty() ? DataFolder::DefaultPath() : run_options.data_dir),
+      file_storage(data_folder.path(), ShippedFolder()),
+      sdl_window(device_facts.product_name, run_options) {
+  http_client.SetOffline(run_options.offline);
+  if (!run_options.headless) audio_output = SdlAudio::Open();
+  if (!audio_output) audio_output = std::make_unique<SilentAudio>(system_clock);
+}
+
+}  // namespace Platform
