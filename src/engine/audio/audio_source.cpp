@@ -22,8 +22,8 @@ void AudioSource::SetVolume(float value) {
 }
 
 Tween AudioSource::FadeTo(float value, float seconds) {
-  return MakeTween(
-      this, [this] { return volume; }, [this](float now) { SetVolume(now); }, value, seconds);
+  return TweenValue(
+      *this, [this] { return volume; }, [this](float now) { SetVolume(now); }, value, seconds);
 }
 
 void AudioSource::Play() {
