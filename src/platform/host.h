@@ -5,6 +5,8 @@ namespace Platform {
 class AudioOutput;
 class Clipboard;
 class Clock;
+class Fonts;
+class Graphics;
 class HttpClient;
 class LinkOpener;
 class Preferences;
@@ -34,6 +36,8 @@ class Host {
   virtual Clipboard& clipboard() = 0;
   virtual AudioOutput& audio() = 0;
   virtual Window& window() = 0;
+  virtual Graphics& graphics() = 0;
+  virtual Fonts& fonts() = 0;
 };
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/view.h"
+#include "engine/draw/scene_drawing.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/tweens/tween_runner.h"
 #include "platform/host.h"
@@ -35,6 +36,7 @@ void FrameLoop::Step(double seconds) {
     tree.RunUpdates();
     routines.Resume();
     PerWorld<TweenRunner>().Update();
+    Protect("drawing", DrawFrame);
     routines.ResumeAtEndOfFrame();
     tree.RunDestruction();
   }

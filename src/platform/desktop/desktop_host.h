@@ -4,6 +4,8 @@
 #include "platform/common/curl_transport.h"
 #include "platform/common/data_folder.h"
 #include "platform/common/file_storage.h"
+#include "platform/common/freetype_fonts.h"
+#include "platform/common/sdl_graphics.h"
 #include "platform/common/sqlite_preferences.h"
 #include "platform/desktop/desktop_link_opener.h"
 #include "platform/desktop/sdl_clipboard.h"
@@ -34,6 +36,8 @@ class DesktopHost final : public Host {
   Clipboard& clipboard() override { return sdl_clipboard; }
   AudioOutput& audio() override { return *audio_output; }
   Window& window() override { return sdl_window; }
+  Graphics& graphics() override { return sdl_graphics; }
+  Fonts& fonts() override { return system_fonts; }
 
  private:
   Options run_options;
@@ -43,6 +47,8 @@ class DesktopHost final : public Host {
   DataFolder data_folder;
   FileStorage file_storage;
   SdlWindow sdl_window;
+  SdlGraphics sdl_graphics{run_options.headless ? nullptr : sdl_window.handle()};
+  FreeTypeFonts system_fonts;
   SqlitePreferences stored_preferences{data_folder.PreferencesFile()};
   CurlTransport transport;
   HttpClient http_client{transport};

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "platform/common/file_storage.h"
+#include "platform/common/freetype_fonts.h"
+#include "platform/common/sdl_graphics.h"
 #include "platform/common/temporary_folder.h"
 #include "platform/device.h"
 #include "platform/headless/headless_window.h"
@@ -39,6 +41,8 @@ class HeadlessHost : public Host {
   MemoryClipboard& clipboard() override { return memory_clipboard; }
   RecordingAudio& audio() override { return recording_audio; }
   HeadlessWindow& window() override { return headless_window; }
+  SdlGraphics& graphics() override { return offscreen_graphics; }
+  Fonts& fonts() override { return system_fonts; }
 
   // The other side of the services, for tests.
   Device& mutable_device() { return device_facts; }
@@ -61,6 +65,8 @@ class HeadlessHost : public Host {
   MemoryClipboard memory_clipboard;
   RecordingAudio recording_audio{simulated_clock};
   HeadlessWindow headless_window;
+  SdlGraphics offscreen_graphics;
+  FreeTypeFonts system_fonts;
 };
 
 }  // namespace Platform

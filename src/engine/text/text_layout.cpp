@@ -1,0 +1,135 @@
+#include "engine/text/text_layout.h"
+
+#include <charconv>
+
+#include "engine/core/world.h"
+#include "engine/text/line_breaking.h"
+#include "engine/text/utf8.h"
+#include "platform/fonts.h"
+#include "platform/host.h"
+
+namespace Engine {
+namespace {
+
+// As shares of the font size.
+constexpr float kLineHeight = 1.2f;
+constexpr float kBlankLeading = 0.2f;  // the part of a line that may stick out of a box unseen
+
+constexpr float kUnlimited = std::numeric_limits<float>::max();
+
+// "#RRGGBB" or "#RRGGBBAA".
+std::optional<Color> ParseColor(std::string_view text) {
+  const bool has_alpha = text.size() == 9;
+  unsigned digits = 0;
+  if ((text.size() != 7 && !has_alpha) || text[0] != '#' ||
+      std::from_chars(text.begin() + 1, text.end(), digits, 16).ptr != text.end()) {
+    return std::nullopt;
+  }
+  return has_alpha ? Color::Hex(digits >> 8, (digits & 0xFF) / 255.f) : Color::Hex(digits);
+}
+
+// Obeys the tag that `text` starts with, if any, and returns its length.
+size_t ReadTag(std::string_view text, std::vector<Color>& colors) {
+  constexpr std::string_view kOpen = "<color=";
+  constexpr std::string_view kClose = "</color>";
+  if (text.starts_with(kClose) && !colors.empty()) {
+    colors.pop_back();
+    return kClose.size();
+  }
+  if (!text.starts_with(kOpen)) return 0;
+  const size_t end = text.find('>');
+  if (end == text.npos) return 0;
+  const std::optional<Color> color = ParseColor(text.substr(kOpen.size(), end - kOpen.size()));
+  if (!color) return 0;
+  colors.push_back(*color);
+  return end + 1;
+}
+
+// The text's characters, with their advances at a font size of 1.
+std::vector<PlacedCharacter> ReadCharacters(std::string_view text, bool tags) {
+  Platform::Fonts& fonts = GetHost().fonts();
+  std::vector<PlacedCharacter> characters;
+  std::vector<Color> colors;
+  for (size_t offset = 0; offset < text.size();) {
+    if (const size_t tag = tags ? ReadTag(text.substr(offset), colors) : 0) {
+      offset += tag;
+      continue;
+    }
+    PlacedCharacter& character = characters.emplace_back();
+    character.offset = offset;
+    character.code = Utf8::Next(text, offset);
+    if (character.code == '\t') character.code = ' ';
+    if (character.code >= ' ') character.advance = fonts.Advance(character.code);
+    if (!colors.empty()) character.color = colors.back();
+  }
+  return characters;
+}
+
+// A text broken into lines at one font size.
+struct Block {
+  Block(std::span<const PlacedCharacter> text, const TextStyle& style, float size, float width)
+      : size(size), lines(BreakLines(text, style.wrap ? width / size : kUnlimited)) {
+    for (const TextLine& line : lines) extent.x = std::max(extent.x, line.width * size);
+    extent.y = size * kLineHeight * (1 + (lines.size() - 1) * style.line_spacing);
+  }
+
+  bool Fits(Vec2 box) const {
+    constexpr float kSlack = 0.1f;
+    return extent.x <= box.x + kSlack && extent.y - size * kBlankLeading <= box.y + kSlack;
+  }
+
+  bool SplitsWord() const { return std::ranges::any_of(lines, &TextLine::splits_word); }
+
+  float size;
+  std::vector<TextLine> lines;
+  Vec2 extent{0, 0};
+};
+
+Block Fit(std::span<const PlacedCharacter> text, const TextStyle& style, Vec2 box) {
+  Block block(text, style, style.size, box.x);
+  while (style.min_size > 0 && block.size > style.min_size &&
+         (!block.Fits(box) || block.SplitsWord())) {
+    block = Block(text, style, std::max(block.size - 1, style.min_size), box.x);
+  }
+  return block;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box)
+    : placed(ReadCharacters(text, style.tags)) {
+  const Vec2 room = box.max - box.min;
+  const Block block = Fit(placed, style, room);
+  fitted_size = block.size;
+  lines = static_cast<int>(block.lines.size());
+  extent = block.extent;
+  overflows = !block.Fits(room);
+  // Capitals and digits sit in the middle of their line, so centred labels look centred.
+  descent = fitted_size * (kLineHeight - GetHost().fonts().CapitalHeight()) / 2;
+
+  const float top = box.min.y + (room.y - extent.y) * style.align.y + extent.y;
+  float baseline = top - fitted_size * kLineHeight + descent;
+  for (const TextLine& line : block.lines) {
+    end_pen = {box.min.x + (room.x - line.width * fitted_size) * style.align.x, baseline};
+    for (size_t i = line.begin; i < line.end; ++i) {
+      placed[i].pen = end_pen;
+      placed[i].advance *= fitted_size;
+      end_pen.x += placed[i].advance;
+    }
+    baseline -= fitted_size * kLineHeight * style.line_spacing;
+  }
+}
+
+Vec2 TextLayout::PreferredSize(std::string_view text, const TextStyle& style,
+                               std::optional<float> width) {
+  return Block(ReadCharacters(text, style.tags), style, style.size, width.value_or(kUnlimited))
+      .extent;
+}
+
+Rect TextLayout::CellOf(size_t index) const {
+  const bool exists = index < placed.size();
+  const Vec2 corner = (exists ? placed[index].pen : end_pen) - Vec2(0, descent);
+  return {corner, corner + Vec2(exists ? placed[index].advance : 0, fitted_size * kLineHeight)};
+}
+
+}  // namespace Engine

@@ -1,0 +1,98 @@
+#include "platform/common/freetype_fonts.h"
+
+#include <fmt/format.h>
+#include <freetype/freetype.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
+#include <freetype/ftstroke.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Platform {
+namespace {
+
+// The fallback has only a regular weight; this share of the font size thickens it to match.
+constexpr float kFallbackEmboldening = 0.028f;
+
+FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
+
+FT_Face Open(FT_Library library, const char* path) {
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, path, 0, &face) != 0) {
+    throw std::runtime_error(fmt::format("cannot read the font {}", path));
+  }
+  return face;
+}
+
+// The loaded character's shape, grown by `radius` pixels.
+GlyphBitmap Render(FT_GlyphSlot slot, float radius) {
+  FT_Glyph glyph = nullptr;
+  if (FT_Get_Glyph(slot, &glyph) != 0) return {};
+  if (FT_Stroker stroker = nullptr; radius > 0 && FT_Stroker_New(slot->library, &stroker) == 0) {
+    FT_Stroker_Set(stroker, ToFixed(radius), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                   0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
+    FT_Stroker_Done(stroker);
+  }
+  GlyphBitmap result;
+  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
+    const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    const FT_Bitmap& bitmap = drawn->bitmap;
+    result = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), drawn->left,
+              drawn->top};
+    for (int y = 0; y < result.height; ++y) {
+      const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+      result.coverage.insert(result.coverage.end(), row, row + result.width);
+    }
+  }
+  FT_Done_Glyph(glyph);
+  return result;
+}
+
+}  // namespace
+
+FreeTypeFonts::FreeTypeFonts() {
+  if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start the font library");
+}
+
+FreeTypeFonts::~FreeTypeFonts() { FT_Done_FreeType(library); }
+
+FT_Face FreeTypeFonts::FaceFor(char32_t character) {
+  if (!main_face) main_face = Open(library, QUINDLE_MAIN_FONT);
+  if (FT_Get_Char_Index(main_face, character) != 0) return main_face;
+  if (!fallback_face) fallback_face = Open(library, QUINDLE_FALLBACK_FONT);
+  return fallback_face;
+}
+
+float FreeTypeFonts::CapitalHeight() {
+  const FT_Face face = FaceFor('H');
+  FT_Load_Char(face, 'H', FT_LOAD_NO_SCALE);
+  return static_cast<float>(face->glyph->metrics.horiBearingY) / face->units_per_EM;
+}
+
+float FreeTypeFonts::Advance(char32_t character) {
+  if (const auto known = advances.find(character); known != advances.end()) return known->second;
+  const FT_Face face = FaceFor(character);
+  const bool loaded = FT_Load_Char(face, character, FT_LOAD_NO_SCALE) == 0;
+  const float units = loaded ? static_cast<float>(face->glyph->metrics.horiAdvance) : 0;
+  return advances[character] = units / face->units_per_EM;
+}
+
+GlyphBitmap FreeTypeFonts::Rasterize(char32_t character, float size, float outline) {
+  const FT_Face face = FaceFor(character);
+  // Hinting would bend the shapes differently at each size, and a growing label would wobble.
+  if (FT_Set_Char_Size(face, 0, ToFixed(size), 0, 0) != 0 ||
+      FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+    return {};
+  }
+  if (face == fallback_face) {
+    const FT_Pos strength = ToFixed(size * kFallbackEmboldening);
+    FT_Outline_Embolden(&face->glyph->outline, strength);
+    FT_Outline_Translate(&face->glyph->outline, -strength / 2, -strength / 2);
+  }
+  return Render(face->glyph, outline);
+}
+
+}  // namespace Platform
