@@ -54,7 +54,7 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, Durabili
   const bool read = opened &&
                     Execute(on_disk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF") &&
                     Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)") &&
-                    ReadAll();
+                    Reload();
   if (!read || sqlite3_db_readonly(handle, "main")) {
     throw std::runtime_error(fmt::format("cannot use the saved data {}: {}", file.string(),
                                          read ? "it is read-only" : sqlite3_errmsg(handle)));
@@ -69,7 +69,7 @@ bool SqlitePreferences::Execute(const char* sql) {
   return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool SqlitePreferences::ReadAll() {
+bool SqlitePreferences::Reload() {
   const Statement rows = Prepare(database.get(), "SELECT key, value FROM preferences");
   Values stored;
   int step = SQLITE_OK;

@@ -20,10 +20,12 @@ class SqlitePreferences final : public Preferences {
   // Flushes.
   ~SqlitePreferences() override;
 
+  // Drops whatever was not flushed, as a crash would. False when the file cannot be read.
+  bool Reload();
+
  private:
   Status Commit(const Changes& changes) override;
   bool Execute(const char* sql);
-  bool ReadAll();
   bool Store(const std::string& key, const std::optional<Value>& value);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;

@@ -20,6 +20,16 @@ class PersistentHost final : public HeadlessHost {
     return options().server.empty() ? HeadlessHost::http() : online_client;
   }
 
+  // Leaves only what would outlast the process: stored data, the wall clock, the settings of the
+  // machine.
+  void Reboot() {
+ stored_preferences.Reload();
+ clock().RestartRealTime();
+ window().Restore();
+ window().PollEvents();
+ window().SetTextInput(false);
+ }
+
  private:
   DataFolder data_folder{storage().WritableRoot()};
   SqlitePreferences stored_preferences{data_folder.PreferencesFile(), Durability::kCached};

@@ -15,6 +15,11 @@ class SimulatedClock final : public Clock {
   const TimeZone& zone() const override { return *local_zone; }
 
   void Advance(double seconds) { elapsed += seconds; }
+  // Real time starts again from 0, as for a new process; the wall clock runs on.
+  void RestartRealTime() {
+ wall_at_start = UtcNow();
+ elapsed = 0;
+}
   // Sets the wall clock as its owner might; real time is not affected. Local unless marked
   // universal.
   void SetNow(DateTime now) {

@@ -5,6 +5,7 @@
 
 #include "platform/common/process.h"
 #include "platform/date_time.h"
+#include "tools/pack/content_check.h"
 #include "tools/pack/packer.h"
 #include "tools/pack/render.h"
 
@@ -34,9 +35,10 @@ int RenderOne(const std::string& source, const std::string& output) {
 
 int PackAll(PackSettings settings) {
   settings.build_time = BuildTime(settings.content);
-  const PackResult result = PackContent(settings);
-  for (const std::string& fault : result.faults) fmt::print(stderr, "{}\n", fault);
-  return result.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+  std::vector<std::string> faults = PackContent(settings).faults;
+  if (faults.empty()) faults = CheckContent(settings);
+  for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
+  return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#include "flow/launch.h"
+
+#include "engine/engine.h"
+#include "flow/shipped_bundles.h"
+
+namespace Quindle {
+
+void Launch() { LoadShippedBundles(); }
+
+}  // namespace Quindle

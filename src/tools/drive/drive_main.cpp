@@ -1,0 +1,93 @@
+#include "tools/drive/drive_main.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "flow/shipped_bundles.h"
+#include "platform/common/command_line.h"
+#include "tools/drive/command.h"
+
+namespace Drive {
+namespace {
+
+using Platform::CommandLineOptions;
+
+constexpr std::string_view kOptionsComment = "# options:";
+
+std::ifstream Open(const std::string& path) {
+  std::ifstream file(path);
+  if (!file || std::filesystem::is_directory(path)) throw Failure("cannot read " + path);
+  return file;
+}
+
+// Those of the script's opening comments count as if they came first on the command line.
+CommandLineOptions ReadOptions(int argc, char** argv) {
+  const auto parse = [](const std::vector<std::string>& words) {
+    std::vector<const char*> pointers;
+    for (const std::string& word : words) pointers.push_back(word.c_str());
+    return ParseCommandLine(Platform::Program::kDriver, std::ssize(pointers), pointers.data());
+  };
+  std::vector<std::string> words(argv, argv + argc);
+  const CommandLineOptions given = parse(words);
+  // A pipe cannot be read twice.
+  if (given.exit_status || !std::filesystem::is_regular_file(given.script)) return given;
+
+  std::ifstream script = Open(given.script);
+  auto place = words.begin() + 1;
+  for (std::string line; std::getline(script, line) && line.starts_with('#');) {
+    if (!line.starts_with(kOptionsComment)) continue;
+    for (Arguments more(std::string_view(line).substr(kOptionsComment.size())); !more.AtEnd();) {
+      place = words.insert(place, more.Word()) + 1;
+    }
+  }
+  return parse(words);
+}
+
+std::vector<std::string> ReadPatterns(const std::string& path) {
+  std::vector<std::string> patterns;
+  std::ifstream file = Open(path);
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && !line.starts_with('#')) patterns.push_back(line);
+  }
+  return patterns;
+}
+
+void SetClock(Platform::SimulatedClock& clock, const std::string& now) {
+  const auto time = Platform::DateTime::Parse(now, clock.zone());
+  if (!time) throw Failure("--now: expected a time such as 2024-05-15T12:00:00");
+  clock.SetNow(*time);
+}
+
+void Run(const CommandLineOptions& options) {
+  Quindle::OpenShippedBundles(Platform::ShippedFolder());
+  std::ifstream file = options.script.empty() ? std::ifstream() : Open(options.script);
+  Driver driver(options.game);
+  if (!options.now.empty()) SetClock(driver.host().clock(), options.now);
+  if (!options.optional_misses.empty()) driver.AllowOnlyMisses(ReadPatterns(options.optional_misses));
+
+  driver.StartGame();
+  if (options.script.empty()) {
+    driver.RunScript(std::cin, "stdin");
+  } else {
+    driver.RunScript(file, options.script);
+  }
+  driver.loop().Quit();
+  driver.FailOnErrors();
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+  try {
+    const CommandLineOptions options = ReadOptions(argc, argv);
+    if (options.exit_status) return *options.exit_status;
+    Run(options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::fflush(stdout);
+    fmt::print(stderr, "quindle-drive: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace Drive

@@ -1,0 +1,30 @@
+#include "tools/drive/screens.h"
+
+#include "engine/core/scene_tree.h"
+#include "tools/drive/command.h"
+
+namespace Drive {
+namespace {
+
+struct ShownTemplates {
+  std::vector<Ref<Node>> nodes;
+};
+
+}  // namespace
+
+std::vector<Ref<Node>> OpenScreens() {
+  std::vector<Ref<Node>> screens;
+  for (const Ref<Node>& node : PerWorld<ShownTemplates>().nodes) {
+    if (node && node->IsActiveInHierarchy()) screens.push_back(node);
+  }
+  return screens;
+}
+
+Node& TopScreen() {
+  const std::vector<Ref<Node>> screens = OpenScreens();
+  return screens.empty() ? RootNode() : *screens.back();
+}
+
+void TreatAsScreen(const Ref<Node>& node) { PerWorld<ShownTemplates>().nodes.push_back(node); }
+
+}  // namespace Drive
