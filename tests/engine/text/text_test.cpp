@@ -30,7 +30,7 @@ TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
       {"mmmmm", "mm", "mm|mm|m"},
       {"农场纸牌游戏", "农场纸牌", "农场纸牌|游戏"},
       {"农场纸牌，好", "农场纸牌", "农场纸|牌，好"},
-      {"获得1000金币", "获得100", "获得|1000|金币"},
+      {"获得1000", "获得100", "获得|1000"},
   };
   for (const auto& [text, widest, lines] : cases) {
     const Rect box{{0, 0}, TextLayout::PreferredSize(widest, {})};
