@@ -49,6 +49,7 @@ class Component : public Object {
   virtual void OnResized() {}
   virtual void OnParentChanged() {}
   virtual void OnChildrenChanged() {}
+  virtual void OnChildResized() {}
 
   // The app went to the background or came back, gained or lost the focus, or is about to end.
   // Only active, enabled components hear these.

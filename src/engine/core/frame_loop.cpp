@@ -8,6 +8,9 @@
 #include "engine/draw/scene_drawing.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/tweens/tween_runner.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout.h"
 #include "platform/host.h"
 #include "platform/http_client.h"
 #include "platform/preferences.h"
@@ -19,6 +22,11 @@ namespace {
 struct QuitRequest {
   bool made = false;
 };
+
+void LayOut() {
+  Canvas::FitAll();
+  Layout::Flush();
+}
 
 }  // namespace
 
@@ -36,6 +44,7 @@ void FrameLoop::Step(double seconds) {
     tree.RunUpdates();
     routines.Resume();
     PerWorld<TweenRunner>().Update();
+    Protect("layout", LayOut);
     Protect("drawing", DrawFrame);
     routines.ResumeAtEndOfFrame();
     tree.RunDestruction();
@@ -55,6 +64,9 @@ void FrameLoop::ReadInput() {
   auto& input = PerWorld<Input>();
   input.BeginFrame(std::move(events));
   for (const InputEvent& event : input.Events()) Handle(event);
+  // What the last frame made after its layout must be in place before it can be hit.
+  Protect("layout", LayOut);
+  Protect("input", [&] { PerWorld<EventSystem>().Process(input.Events()); });
 }
 
 void FrameLoop::Handle(const InputEvent& event) {

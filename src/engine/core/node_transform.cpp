@@ -87,6 +87,7 @@ void Node::RefreshRect() {
   // By index: a hook below may change the list.
   for (size_t i = 0; i < children.size(); ++i) children[i]->RefreshRect();
   Notify(&Component::OnResized);
+  if (parent) parent->Notify(&Component::OnChildResized);
 }
 
 void Node::MarkMoved() {

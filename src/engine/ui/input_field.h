@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/key_handler.h"
+#include "engine/ui/selectable.h"
+
+namespace Engine {
+
+class Text;
+
+// A box to type in. Editing starts with a click, and ends with a press elsewhere, Escape, or Enter
+// in a single-line field. The label slides inside its parent to keep the caret in sight.
+class InputField final : public Selectable, public KeyHandler {
+ public:
+  InputField() { reacts = false; }
+
+  void Bind(Fields& fields) override;
+
+  const std::string& GetText() const { return text; }
+  // Keeps to the limit and the line rule, and tells the listeners when this is a change.
+  void SetText(std::string_view value);
+  void SetPlaceholder(std::string hint);
+
+  bool IsEditing() const;
+  void BeginEditing();
+  void EndEditing();
+
+  void OnPointerClick(const PointerEvent& event) override;
+  void OnKey(Platform::Key key) override;
+  void OnTextTyped(std::string_view typed) override;
+  void OnFocusLost() override;
+
+  int limit = 0;  // in characters; 0 is none
+  bool multiline = false;
+
+  Event<const std::string&> on_value_changed;
+  Event<const std::string&> on_end_edit;
+
+ private:
+  void OnCreated() override;
+  void OnDisable() override;
+  void Activate() override { BeginEditing(); }
+
+  // Places in the text are counted in characters.
+  int Length() const;
+  void Replace(int from, int to, std::string_view typed);
+  void MoveCaret(int place);
+  void MoveCaretByLines(int lines);
+  int PlaceNearest(Vec2 label_point) const;
+  void Refresh();
+  void ShowCaret();
+  Routine Blink();
+
+  std::string text;
+  Ref<Text> label;
+  Ref<Text> placeholder;
+  Ref<Node> caret;
+
+  int caret_place = 0;
+  RoutineHandle blinking;
+};
+
+}  // namespace Engine
