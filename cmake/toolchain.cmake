@@ -13,7 +13,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Designated initialisers may leave members at their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-add_link_options(-fuse-ld=lld)
+add_link_options(-fuse-ld=lld-16)
 
 if(QUINDLE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all

@@ -1,0 +1,23 @@
+#!/bin/bash
+# A script that is wrong must fail, or no script proves anything.
+# Usage: driver_failure_test.sh BUILD_FOLDER
+set -euo pipefail
+
+drive=$1/bin/quindle-drive
+
+# fails LINE REASON
+fails() {
+  local said status=0
+  said=$(printf 'blank\n%s\n' "$1" | "$drive" 2>&1) || status=$?
+  if ((status != 1)) || [[ $said != *":2: $1: "*"$2"* ]]; then
+    echo "$1: expected to fail with \"$2\", got status $status and: $said"
+    exit 1
+  fi
+}
+
+fails 'dance' 'unknown command'
+fails 'wait 1 2' 'too many arguments'
+fails 'tap no/such/node' 'no active node'
+fails 'expect /app "quit"' 'it is "running"'
+fails 'expect /nothing null' 'holds nothing there'
+fails 'until no_scene' 'after 60 s'
