@@ -11,6 +11,8 @@ struct Device {
   std::string unique_id;
   // In English and as one word: "English", "ChineseSimplified", "Unknown".
   std::string system_language = "English";
+  // Three letters, such as "NZL"; empty when unknown.
+  std::string country;
   std::string model;
   std::string operating_system;
   std::string platform_name = "Linux";

@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_device.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -20,6 +22,14 @@ std::string UserLocale() {
   return "C";
 }
 
+std::string CountryOf(const std::string& locale_name) {
+  const locale_t locale = newlocale(LC_ADDRESS_MASK, locale_name.c_str(), nullptr);
+  if (!locale) return "";
+  const std::string country = nl_langinfo_l(_NL_ADDRESS_COUNTRY_AB3, locale);
+  freelocale(locale);
+  return country;
+}
+
 }  // namespace
 
 Device DescribeDesktop() {
@@ -30,6 +40,7 @@ Device DescribeDesktop() {
   // The machine's own id is confidential, so servers only get a hash of it.
   return {.unique_id = Hash128(fmt::format("quindle/{}/{}", machine, getuid())),
           .system_language = Device::LanguageOfLocale(UserLocale()),
+          .country = CountryOf(UserLocale()),
           .model = fmt::format("PC ({})", system.machine),
           .operating_system = fmt::format("{} {}", system.sysname, system.release)};
 }

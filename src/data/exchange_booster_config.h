@@ -1,0 +1,13 @@
+#pragma once
+
+#include "farm/boosters/booster_config.h"
+
+namespace Quindle {
+
+// A row of "exchange_booster_config.csv": what some of a booster cost.
+struct ExchangeBoosterConfig : BoosterClass {
+  float coins_number = 0;  // in level tickets
+  int booster_number = 0;
+};
+
+}  // namespace Quindle

@@ -1,0 +1,23 @@
+#include "framework/helpers/player_prefs_helper.h"
+
+#include "framework/extensions/string_extension.h"
+#include "framework/lumbrix.h"
+#include "platform/preferences.h"
+
+namespace Lumbrix {
+
+std::string PlayerPrefsHelper::GetString(std::string_view key) {
+  return StringExtension::TryFromBase64(GetHost().preferences().GetString(key)).value_or("");
+}
+
+void PlayerPrefsHelper::SetString(std::string_view key, std::string_view vaule) {
+  GetHost().preferences().SetString(key, StringExtension::TOBase64(vaule));
+}
+
+bool PlayerPrefsHelper::Flush() {
+  const Platform::Status status = GetHost().preferences().Flush();
+  if (!status) LogWarning("the preferences were not stored: " + status.error());
+  return static_cast<bool>(status);
+}
+
+}  // namespace Lumbrix

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Lumbrix {
+
+// Texts kept in the preferences as Base64.
+class PlayerPrefsHelper {
+ public:
+  // Empty when nothing readable is stored.
+  static std::string GetString(std::string_view key);
+  static void SetString(std::string_view key, std::string_view vaule);
+
+  // Stores every changed preference. False, with a warning, when the disk refused; the changes
+  // then wait for the next flush.
+  static bool Flush();
+};
+
+}  // namespace Lumbrix
