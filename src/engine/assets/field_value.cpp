@@ -1,11 +1,10 @@
 #include "engine/assets/field_value.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/core/color_text.h"
 #include "engine/core/misses.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
@@ -66,15 +65,9 @@ std::vector<float> FieldValue::AsFloats(size_t least, size_t most) const {
 }
 
 Color FieldValue::AsColor() const {
-  const std::string& text = AsString();
-  const bool has_alpha = text.size() == 9;
-  const char* const end = text.data() + text.size();
-  unsigned digits = 0;
-  if ((text.size() != 7 && !has_alpha) || text[0] != '#' ||
-      std::from_chars(text.data() + 1, end, digits, 16).ptr != end) {
-    Expected("a colour such as \"#5A3313\"");
-  }
-  return has_alpha ? Color::Hex(digits >> 8, (digits & 0xFF) / 255.f) : Color::Hex(digits);
+  const std::optional<Color> color = ParseColor(AsString());
+  if (!color) Expected("a colour such as \"#5A3313\"");
+  return *color;
 }
 
 size_t FieldValue::AsChoice(std::span<const char* const> names) const {

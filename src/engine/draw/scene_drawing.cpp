@@ -59,10 +59,7 @@ class DrawQueue {
       }
     }
     if (scope.hidden) return items.resize(first);
-    for (Item& item : std::span(items).subspan(first)) {
-      item.scope = scope;
-      item.scope.order = item.drawable->OwnOrder().value_or(scope.order);
-    }
+    for (Item& item : std::span(items).subspan(first)) item.scope = scope;
     if (texture) return textures.push_back(texture);
     for (const auto& child : node.ChildList()) Collect(*child, scope);
   }

@@ -8,6 +8,9 @@ namespace Engine {
 namespace {
 
 constexpr int kDecodedFrames = 30;
+// Smaller copies free little, and the frames of a flip book would be made again and again.
+constexpr size_t kWorthReleasingEarly = 512 << 10;
+constexpr size_t kTooLargeToKeepDecoded = 4 << 20;
 constexpr int kMostHalvings = 3;
 // Bilinear filtering skips texels, and so shimmers, at about half size.
 constexpr float kSmallestScale = 0.55f;
@@ -54,7 +57,7 @@ Platform::Texture& TextureCache::TargetFor(const Sprite& sprite) {
   return *copy.texture;
 }
 
-const Platform::Pixels& TextureCache::Decoded(Entry& entry) {
+Platform::Pixels& TextureCache::Decoded(Entry& entry) {
   if (!entry.decoded) {
     entry.decoded = entry.sprite->ReadPixels();
     if (entry.decoded->data.empty()) entry.decoded.emplace(1, 1);
@@ -66,7 +69,11 @@ const Platform::Pixels& TextureCache::Decoded(Entry& entry) {
 }
 
 TextureCache::Copy TextureCache::MakeCopy(Entry& entry, const Form& form) {
-  Platform::Pixels pixels = Decoded(entry);
+  Platform::Pixels& decoded = Decoded(entry);
+  const bool keep =
+      BytesOf(decoded.width, decoded.height) < kTooLargeToKeepDecoded || form.halvings > 0;
+  Platform::Pixels pixels = keep ? Platform::Pixels(decoded) : std::move(decoded);
+  if (!keep) entry.decoded.reset();
   for (int i = 0; i < form.halvings; ++i) pixels = PixelFilters::Halved(pixels);
   if (form.padded) pixels = PixelFilters::Padded(pixels);
   if (form.gray) PixelFilters::Gray(pixels);
@@ -81,16 +88,19 @@ TextureCache::Copy TextureCache::MakeCopy(Entry& entry, const Form& form) {
 }
 
 void TextureCache::EndFrame() {
-  ReleaseIdle(kIdleFrames);
-  for (int idle = kIdleFrames / 2; idle > 0 && Bytes() > kBudgetBytes; idle /= 2) ReleaseIdle(idle);
+  ReleaseIdle(kIdleFrames, 0);
+  for (int idle = kIdleFrames / 2; idle > 0 && Bytes() > kBudgetBytes; idle /= 2) {
+    ReleaseIdle(idle, kWorthReleasingEarly);
+  }
   ++frame;
 }
 
-void TextureCache::ReleaseIdle(int idle_frames) {
+void TextureCache::ReleaseIdle(int idle_frames, size_t least_bytes) {
   for (auto& [sprite, entry] : entries) {
-    std::erase_if(entry.copies,
-                  [&](const auto& copy) { return frame - copy.second.last_used >= idle_frames; });
-    if (frame - entry.decoded_at >= std::min(idle_frames, kDecodedFrames)) entry.decoded.reset();
+    std::erase_if(entry.copies, [&](const auto& copy) {
+      return frame - copy.second.last_used >= idle_frames && copy.second.bytes >= least_bytes;
+    });
+    if (frame - entry.decoded_at >= kDecodedFrames) entry.decoded.reset();
   }
   std::erase_if(entries, [](const auto& entry) { return entry.second.copies.empty(); });
 }

@@ -10,11 +10,11 @@ namespace Engine {
 
 // The textures of the sprites being drawn. A sprite may have several: halved for when it is shown
 // small, grey, and padded for when it is turned. Each is made when first drawn and released once it
-// has been out of sight for a while, or at once when memory is short.
+// has been out of sight for a while, or, if it is large, at once when memory is short.
 class TextureCache {
  public:
   static constexpr int kIdleFrames = 600;
-  static constexpr size_t kBudgetBytes = 64 << 20;
+  static constexpr size_t kBudgetBytes = 40 << 20;
 
   struct Request {
     Vec2 screen_size{0, 0};  // the pixels that the whole sprite would cover
@@ -64,9 +64,9 @@ class TextureCache {
     std::map<Form, Copy> copies;
   };
 
-  const Platform::Pixels& Decoded(Entry& entry);
+  Platform::Pixels& Decoded(Entry& entry);
   Copy MakeCopy(Entry& entry, const Form& form);
-  void ReleaseIdle(int idle_frames);
+  void ReleaseIdle(int idle_frames, size_t least_bytes);
 
   std::unordered_map<const Sprite*, Entry> entries;
   int64_t frame = 0;

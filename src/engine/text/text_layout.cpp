@@ -1,7 +1,6 @@
 #include "engine/text/text_layout.h"
 
-#include <charconv>
-
+#include "engine/core/color_text.h"
 #include "engine/core/world.h"
 #include "engine/text/line_breaking.h"
 #include "engine/text/utf8.h"
@@ -16,17 +15,6 @@ constexpr float kLineHeight = 1.2f;
 constexpr float kBlankLeading = 0.2f;  // the part of a line that may stick out of a box unseen
 
 constexpr float kUnlimited = std::numeric_limits<float>::max();
-
-// "#RRGGBB" or "#RRGGBBAA".
-std::optional<Color> ParseColor(std::string_view text) {
-  const bool has_alpha = text.size() == 9;
-  unsigned digits = 0;
-  if ((text.size() != 7 && !has_alpha) || text[0] != '#' ||
-      std::from_chars(text.begin() + 1, text.end(), digits, 16).ptr != text.end()) {
-    return std::nullopt;
-  }
-  return has_alpha ? Color::Hex(digits >> 8, (digits & 0xFF) / 255.f) : Color::Hex(digits);
-}
 
 // Obeys the tag that `text` starts with, if any, and returns its length.
 size_t ReadTag(std::string_view text, std::vector<Color>& colors) {

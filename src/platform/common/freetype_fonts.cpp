@@ -14,7 +14,7 @@ namespace Platform {
 namespace {
 
 // The fallback has only a regular weight; this share of the font size thickens it to match.
-constexpr float kFallbackEmboldening = 0.028f;
+constexpr float kFallbackEmboldening = 0.02f;
 
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 

@@ -6,11 +6,14 @@
 #include <stdexcept>
 
 #include "platform/common/picture_files.h"
+#include "platform/common/triangle_splitting.h"
 
 namespace Platform {
 namespace {
 
 constexpr int kHiddenWindowSize = 16;
+// On larger triangles the software renderer's sums overflow, and it reads outside the texture.
+constexpr float kLongestSoftwareSide = 256;
 
 [[noreturn]] void Fail(std::string_view action) {
   throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
@@ -61,6 +64,17 @@ SDL_BlendMode ToSdl(Blend blend) {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// Without indices, every three vertices are a triangle.
+void SendTriangles(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const Vertex> vertices,
+                   std::span<const int> indices) {
+  if (vertices.empty()) return;
+  const Vertex& first = vertices.front();
+  SDL_RenderGeometryRaw(renderer, texture, &first.x, sizeof(Vertex),
+                        reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
+                        sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(),
+                        static_cast<int>(indices.size()), sizeof(int));
+}
+
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Window* window) : has_screen(window != nullptr) {
@@ -95,6 +109,9 @@ void SdlGraphics::OpenRenderer(SDL_Window* window) {
   if (!made) made = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!made) Fail("start a renderer");
   renderer.reset(made, SDL_DestroyRenderer);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(made, &info);
+  is_software = info.flags & SDL_RENDERER_SOFTWARE;
 }
 
 std::unique_ptr<Texture> SdlGraphics::MakeTexture(const Pixels& pixels) {
@@ -125,11 +142,11 @@ void SdlGraphics::DrawTriangles(const Texture* texture, Blend blend,
   } else if (SDL_SetTextureBlendMode(handle, ToSdl(blend)) != 0) {
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);  // the software path has no custom modes
   }
-  const Vertex& first = vertices.front();
-  SDL_RenderGeometryRaw(Renderer(), handle, &first.x, sizeof(Vertex),
-                        reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
-                        sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(),
-                        static_cast<int>(indices.size()), sizeof(int));
+  if (is_software) {
+    SendTriangles(Renderer(), handle, SplitTriangles(vertices, indices, kLongestSoftwareSide), {});
+  } else {
+    SendTriangles(Renderer(), handle, vertices, indices);
+  }
 }
 
 Pixels SdlGraphics::Read() {

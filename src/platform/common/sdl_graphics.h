@@ -35,6 +35,7 @@ class SdlGraphics final : public Graphics {
   void OpenRenderer(SDL_Window* window);
 
   bool has_screen = false;
+  bool is_software = false;
   SDL_Window* hidden_window = nullptr;
   std::shared_ptr<SDL_Renderer> renderer;
 };

@@ -212,6 +212,14 @@ TEST_F(DrawTest, BackdropsShownOneAfterAnotherStayWithinTheBudget) {
   }
 }
 
+TEST_F(DrawTest, TheSoftwareRendererDrawsAWholeBackdrop) {
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  Show({2560, 1440, kGreen});
+  Shoot();
+  unsetenv("SDL_RENDER_DRIVER");
+  EXPECT_EQ(Count([](Rgba pixel) { return pixel != kGreen; }), 0);
+}
+
 TEST_F(DrawTest, PicturesSurviveJpegAndDamagedOnesGiveNoSprite) {
   const std::string jpeg = host.graphics().EncodeJpeg({16, 8, kRed}, 90);
   const SpriteRef sprite = Sprite::FromBytes(jpeg);
