@@ -36,11 +36,15 @@ class MutedStandardError {
   int original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
+// Null when the bytes are no sound.
+Mix_Chunk* Decode(const std::string& encoded) {
+  // Closed here, as the mixer forgets to when it fails.
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> bytes(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_RWclose);
+  return Mix_LoadWAV_RW(bytes.get(), /*freesrc=*/0);
+}
+
 struct MixerSound final : Sound {
-  explicit MixerSound(const std::string& encoded)
-      : length(Mp3Length(encoded)),
-        chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())),
-                             SDL_TRUE)) {}
+  explicit MixerSound(const std::string& encoded) : length(Mp3Length(encoded)), chunk(Decode(encoded)) {}
   ~MixerSound() override { Mix_FreeChunk(chunk); }
   double Length() const override { return length; }
 

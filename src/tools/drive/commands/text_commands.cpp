@@ -1,0 +1,26 @@
+// Reading labels.
+
+#include "engine/ui/text.h"
+#include "tools/drive/command.h"
+
+namespace Drive {
+namespace {
+
+// The node's own text or, as of a button, the first one below it.
+std::string TextAt(const std::string& path) {
+  const Ref<Text> label = FindNode(path).InChildren<Text>();
+  if (!label) throw Failure(path + " shows no text");
+  return label->GetText();
+}
+
+void PrintText(Driver&, Arguments& arguments) { fmt::print("{}\n", TextAt(arguments.Word())); }
+DRIVE_COMMAND(PrintText, "text", "PATH: prints a label's text");
+
+void ExpectText(Driver&, Arguments& arguments) {
+  const std::string actual = TextAt(arguments.Word());
+  if (actual != arguments.Text()) throw Failure(fmt::format("it is \"{}\"", actual));
+}
+DRIVE_COMMAND(ExpectText, "expect-text", "PATH TEXT: fails unless the label shows the rest of the line");
+
+}  // namespace
+}  // namespace Drive
