@@ -6,6 +6,7 @@
 #include "framework/configs/channel.h"
 #include "framework/extensions/string_extension.h"
 #include "framework/helpers/file_helper.h"
+#include "framework/helpers/stream_asset_helper.h"
 #include "framework/tasks/asset_bundle_task.h"
 #include "platform/storage.h"
 
@@ -62,6 +63,11 @@ Asset<Bundle> LoaderHelper::FindBundle(std::string_view name) {
     if (FileHelper::IsSameFile(bundle->Name(), name)) return bundle;
   }
   return nullptr;
+}
+
+bool LoaderHelper::IsOnDevice(std::string_view name) {
+  const std::string path = Channel::BundlePath(name);
+  return FindBundle(name) || FileHelper::Exists(path) || StreamAssetHelper::IsAtStreamAsset(path);
 }
 
 void LoaderHelper::UnloadAsset(std::string_view file_name) {

@@ -25,6 +25,8 @@ class LoaderHelper final : public SingletonBehaviour<LoaderHelper> {
   static void LoadBundles(BundleNames bundles, Action callback);
   // The loaded bundle of that name or path, or null.
   static Asset<Bundle> FindBundle(std::string_view name);
+  // Whether the bundle is loaded, stored or shipped, and so needs no download.
+  static bool IsOnDevice(std::string_view name);
   // Unloads the bundle of that name. Assets already taken from it stay usable.
   static void UnloadAsset(std::string_view file_name);
 

@@ -1,0 +1,14 @@
+#pragma once
+
+// Drawing orders on the play screen, whose own canvas is at 2800. The parts of one card take the
+// orders from its own up to the next card's.
+namespace Quindle::CardOrder {
+
+inline constexpr int kStep = 20;  // from one card of a stack to the next
+inline constexpr int kFirstOnDesk = 50;
+inline constexpr int kPileTop = 2500;
+inline constexpr int kReturning = 2500;  // added to a card's own while it flies back to the board
+inline constexpr int kUnderScreen = 2799;
+inline constexpr int kOverScreen = 2801;
+
+}  // namespace Quindle::CardOrder

@@ -1,0 +1,25 @@
+#include "solitaire/configs/level_return_config.h"
+
+#include "framework/json/json_record.h"
+
+namespace Quindle {
+
+constexpr int kDefaultHandCount = 30;
+
+LevelReturnConfig LevelReturnConfig::Default() { return {kDefaultHandCount, {kWild, kCoins}}; }
+
+LevelReturnConfig LevelReturnConfig::Get(std::string_view content) {
+  return Lumbrix::ParseJson<LevelReturnConfig>(content).value_or(Default());
+}
+
+void LevelReturnConfig::Bind(Lumbrix::JsonFields& fields) {
+  fields("hand_count", hand_count)("streaks", streaks);
+}
+
+void LevelReturnConfig::DisableBoosterCoins() {
+  for (std::string& reward : streaks) {
+    if (reward.empty() || reward == kCoins) reward = kWild;
+  }
+}
+
+}  // namespace Quindle
