@@ -61,6 +61,10 @@ void Dropdown::OnDisable() {
   Close();
 }
 
+void Dropdown::OnUpdate() {
+  if (IsOpen()) PlacePanel();  // the control may scroll, or the window change
+}
+
 void Dropdown::AddRow(int index) {
   const Ref<Node> added = Clone(*row, panel->Content());
   added->SetName(fmt::format("option_{}", index));

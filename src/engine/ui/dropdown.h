@@ -40,6 +40,7 @@ class Dropdown final : public Selectable {
  private:
   void OnCreated() override;
   void OnDisable() override;
+  void OnUpdate() override;
   void Activate() override { Open(); }
 
   void AddRow(int index);

@@ -47,7 +47,7 @@ REGISTER_COMPONENT(InputField);
 void InputField::Bind(Fields& fields) {
   Selectable::Bind(fields);
   fields("text", text)("limit", limit)("multiline", multiline);
-  fields("label", label)("placeholder", placeholder)("caret", caret);
+  fields("label", label)("placeholder", placeholder)("caret", caret)("highlight", highlight);
 }
 
 void InputField::SetText(std::string_view value) { Replace(0, Length(), value); }
@@ -78,9 +78,9 @@ void InputField::OnKey(Platform::Key key) {
   using enum Platform::Key;
   switch (key) {
     case kBackspace:
-      return Replace(std::max(caret_place - 1, 0), caret_place, "");
+      return Erase(caret_place - 1);
     case kDelete:
-      return Replace(caret_place, std::min(caret_place + 1, Length()), "");
+      return Erase(caret_place);
     case kLeft:
       return MoveCaret(caret_place - 1);
     case kRight:
@@ -95,10 +95,15 @@ void InputField::OnKey(Platform::Key key) {
       return MoveCaret(Length());
     case kCopy:
       return GetHost().clipboard().SetText(text);
+    case kCut:
+      if (all_selected) GetHost().clipboard().SetText(text);
+      return Insert("");
+    case kSelectAll:
+      return SelectAll();
     case kPaste:
-      return OnTextTyped(GetHost().clipboard().GetText());
+      return Insert(GetHost().clipboard().GetText());
     case kEnter:
-      return multiline ? OnTextTyped("\n") : EndEditing();
+      return multiline ? Insert("\n") : EndEditing();
     case kEscape:
       return EndEditing();
     default:
@@ -106,10 +111,8 @@ void InputField::OnKey(Platform::Key key) {
   }
 }
 
-void InputField::OnTextTyped(std::string_view typed) { Replace(caret_place, caret_place, typed); }
-
 void InputField::OnFocusLost() {
-  Refresh();
+  MoveCaret(0);
   on_end_edit.Invoke(std::string(text));
 }
 
@@ -139,7 +142,23 @@ void InputField::Replace(int from, int to, std::string_view typed) {
   if (changed) on_value_changed.Invoke(edited);
 }
 
+void InputField::Insert(std::string_view typed) {
+  if (all_selected) return SetText(typed);
+  Replace(caret_place, caret_place, typed);
+}
+
+void InputField::Erase(int place) {
+  if (all_selected) return SetText("");
+  if (place >= 0 && place < Length()) Replace(place, place + 1, "");
+}
+
+void InputField::SelectAll() {
+  all_selected = !text.empty();
+  Refresh();
+}
+
 void InputField::MoveCaret(int place) {
+  all_selected = false;
   caret_place = std::clamp(place, 0, Length());
   Refresh();
 }
@@ -166,6 +185,7 @@ int InputField::PlaceNearest(Vec2 label_point) const {
 void InputField::Refresh() {
   label->SetText(text);
   if (placeholder) placeholder->node().SetActive(text.empty());
+  if (highlight) highlight->SetActive(all_selected);
   blinking.Stop();
   if (IsEditing()) return ShowCaret();
   label->node().SetAnchoredPosition(Vec2(0));

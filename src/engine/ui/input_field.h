@@ -28,7 +28,7 @@ class InputField final : public Selectable, public KeyHandler {
 
   void OnPointerClick(const PointerEvent& event) override;
   void OnKey(Platform::Key key) override;
-  void OnTextTyped(std::string_view typed) override;
+  void OnTextTyped(std::string_view typed) override { Insert(typed); }
   void OnFocusLost() override;
 
   int limit = 0;  // in characters; 0 is none
@@ -45,6 +45,11 @@ class InputField final : public Selectable, public KeyHandler {
   // Places in the text are counted in characters.
   int Length() const;
   void Replace(int from, int to, std::string_view typed);
+  // These two act on the selection instead, when there is one.
+  void Insert(std::string_view typed);
+  void Erase(int place);
+
+  void SelectAll();
   void MoveCaret(int place);
   void MoveCaretByLines(int lines);
   int PlaceNearest(Vec2 label_point) const;
@@ -56,8 +61,10 @@ class InputField final : public Selectable, public KeyHandler {
   Ref<Text> label;
   Ref<Text> placeholder;
   Ref<Node> caret;
+  Ref<Node> highlight;
 
   int caret_place = 0;
+  bool all_selected = false;  // the only selection there is
   RoutineHandle blinking;
 };
 

@@ -84,6 +84,7 @@ void ScrollRect::OnWheel(const PointerEvent& event) {
 }
 
 void ScrollRect::OnCreated() {
+  if (!content && node().Child(0)) content = node().Child(0)->Child(0);
   if (!scrollbar) return;
   scrollbar_axis = vertical ? kVertical : kHorizontal;
   scrollbar->node().SetActive(false);  // until the content is known to need it

@@ -10,6 +10,7 @@ namespace Engine {
 class Scrollbar;
 
 // Moves a content node inside its parent, the viewport, by dragging, flicking and the wheel.
+// Unless a template names it, the content is the first child of this node's first child.
 // Content that is smaller than the viewport rests against the side that its pivot names.
 class ScrollRect final : public Component, public DragHandler, public WheelHandler {
  public:
