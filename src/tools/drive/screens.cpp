@@ -1,6 +1,7 @@
 #include "tools/drive/screens.h"
 
 #include "engine/core/scene_tree.h"
+#include "framework/scenes/my_scene_manager.h"
 #include "tools/drive/command.h"
 
 namespace Drive {
@@ -14,6 +15,9 @@ struct ShownTemplates {
 
 std::vector<Ref<Node>> OpenScreens() {
   std::vector<Ref<Node>> screens;
+  for (const auto& scene : Lumbrix::MySceneManager::AllVisibleScenes()) {
+    screens.emplace_back(scene->node());
+  }
   for (const Ref<Node>& node : PerWorld<ShownTemplates>().nodes) {
     if (node && node->IsActiveInHierarchy()) screens.push_back(node);
   }

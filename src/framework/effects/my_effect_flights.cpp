@@ -1,0 +1,115 @@
+#include <fmt/format.h>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout.h"
+#include "framework/audio/my_audio_helper.h"
+#include "framework/effects/my_effect_helper.h"
+#include "framework/extensions/particle_system_extension.h"
+#include "framework/extensions/string_extension.h"
+#include "framework/extensions/transform_extension.h"
+#include "framework/extensions/ui_extensions.h"
+#include "framework/scenes/ui_effect_helper.h"
+
+namespace Lumbrix {
+namespace {
+
+// Just above a screen of the default layer, and below any popup over it.
+constexpr int kCoinOrder = 2801;
+constexpr float kCoinDepth = -9;
+constexpr float kCoinScale = 1.2f;
+constexpr float kCoinInterval = 0.1f;
+constexpr float kCoinSpinTime = 1.2f;
+
+constexpr float kShortestFlight = 0.6f;
+constexpr float kLongestFlight = 1.2f;
+constexpr float kLongDistance = 15;
+constexpr float kBendShare = 0.15f;
+constexpr float kMostBend = 3.5f;
+// Where along the way the two control points lie.
+constexpr float kBendStart = 0.45f;
+constexpr float kBendEnd = 0.55f;
+
+constexpr float kPunchScale = 1.1f;
+constexpr float kPunchTime = 0.15f;
+
+constexpr Vec3 kTextRise{0, 1, 0};
+
+std::vector<Vec3> CoinCurve(Vec3 start, Vec3 end) {
+  const Vec3 way = end - start;
+  Vec3 side = way.x == 0 ? Vec3(0, -1, 0) : glm::normalize(Vec3(-way.y / way.x, 1, 0));
+  if (start.y > 0) side = -side;
+  const Vec3 bend = side * std::min(kBendShare * glm::length(way), kMostBend);
+  return {start, start + way * kBendStart + bend, start + way * kBendEnd + bend, end};
+}
+
+void FlyCoin(Vec3 start, Vec3 end, Action on_arrival) {
+  const Ref<Node> coin = Instantiate("booster_coins_harvest_effect");
+  coin->SetWorldPosition(start);
+  coin->SetLocalScale(kCoinScale);
+  ParticleSystemExtension::UpdateSortingOrderLayer(*coin, kCoinOrder);
+  coin->RotateBy({360, 0, 0}, kCoinSpinTime).SetEase(Ease::kLinear);
+
+  const float distance = glm::distance(start, end);
+  const float seconds = Lerp(kShortestFlight, kLongestFlight, distance / kLongDistance);
+  TransformExtension::DOBeizer(*coin, seconds, CoinCurve(start, end))
+      .SetEase(Ease::kLinear)
+      .OnComplete(std::move(on_arrival))
+      .OnComplete([coin] { coin->Destroy(); });
+}
+
+void Punch(Node& target) {
+  // Finished rather than killed: the last bump may be another counter's, and must not stay swollen.
+  CompleteTweens(MyEffectHelper::kPunchId);
+  TransformExtension::DOScale(target, 1, kPunchScale, kPunchTime, 1, kPunchTime)
+      .SetId(MyEffectHelper::kPunchId);
+}
+
+void Float(const Ref<Node>& text, Vec3 position, float move_duration, float fade_duration) {
+  text->SetWorldPosition(position);
+  Layout::RebuildNow(*text);
+  Sequence()
+      .Append(text->MoveWorldTo(position + kTextRise, move_duration))
+      .Append(text->GetOrAdd<CanvasGroup>()->FadeTo(0, fade_duration))
+      .OnComplete([text] { text->Destroy(); });
+}
+
+}  // namespace
+
+void MyEffectHelper::FlyCoins3D(int number, Point start, const Ref<Node>& target,
+                                std::function<void(int)> on_arrival) {
+  const Vec3 from(start.x, start.y, kCoinDepth);
+  const Vec3 to(Vec2(target->WorldPosition()), kCoinDepth);
+  for (int index = 0; index < number; ++index) {
+    const Action arrive = [index, target, on_arrival] {
+      Call(on_arrival, index);
+      MyAudioHelper::PlaySound("booster_coins_reward");
+      if (target) Punch(*target);
+    };
+    After(index * kCoinInterval, [from, to, arrive] { FlyCoin(from, to, arrive); });
+  }
+}
+
+void MyEffectHelper::FlyBooster(std::string_view booster, std::int64_t number, Point position,
+                                float move_duration, float fade_duration) {
+  FlyEffect(fmt::format("icon_{}.png", booster), "+" + StringExtension::ToLongString(number),
+            position, move_duration, fade_duration);
+}
+
+void MyEffectHelper::FlyEffect(std::string_view texture, std::string content, Point position,
+                               float move_duration, float fade_duration) {
+  const Ref<Node> text = Instantiate("fly_effect_ui", UIEffectHelper::Get().node());
+  UIExtensions::SetImage(*text, "icon", texture);
+  UIExtensions::SetText(*text, "label", std::move(content));
+  Float(text, position, move_duration, fade_duration);
+}
+
+void MyEffectHelper::FlyEffect(std::string_view template_name, std::string title,
+                               std::string content, Point position, float move_duration,
+                               float fade_duration) {
+  const Ref<Node> text = Instantiate(template_name, UIEffectHelper::Get().node());
+  UIExtensions::SetText(*text, "title", std::move(title));
+  UIExtensions::SetText(*text, "layouts/label", std::move(content));
+  Float(text, position, move_duration, fade_duration);
+}
+
+}  // namespace Lumbrix
