@@ -61,8 +61,9 @@ void Selectable::AnimateDepth(float target, float seconds, Ease ease) {
 
 void Selectable::SetDepth(float value) {
   depth = value;
-  // Others animate the node's scale too. Whatever they last set is the scale to come back to.
-  if (node().LocalScale() != shown_scale) rest_scale = node().LocalScale();
+  // Others animate the scale too, some on one axis only. What they last set is what to return to.
+  const Vec3 scale = node().LocalScale();
+  rest_scale = glm::mix(scale, rest_scale, glm::equal(scale, shown_scale));
   const float extent = std::max({node().Size().x, node().Size().y, 1.f});
   const float factor = 1 - depth * std::min(kSinkShare, kSinkPixels / extent);
   shown_scale = rest_scale * Vec3(factor, factor, 1);

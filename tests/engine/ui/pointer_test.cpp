@@ -98,9 +98,9 @@ TEST_F(PointerTest, APressShowsAndLeavesOtherAnimationsOfTheScaleIntact) {
   RunFor(0.1);
   EXPECT_LT(node.LocalScale().x, 0.95f);
   Point(Type::kPointerUp, {0, 0});
-  node.ScaleTo(2, 0.1f);
+  node.ScaleYTo(2, 0.1f);
   RunFor(0.5);
-  EXPECT_EQ(node.LocalScale(), Vec3(2));
+  EXPECT_EQ(node.LocalScale(), Vec3(1, 2, 1));
 }
 
 TEST_F(PointerTest, AClickIsHeardOnceAndMayDestroyItsButton) {
