@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/raycast_filter.h"
+#include "framework/lumbrix.h"
+
+namespace Quindle {
+
+// A shade over the whole screen with a lit hole in it. It swallows every tap, except those inside
+// the rectangle of its pass-through target. The kinds differ in the hole's shape and how it closes.
+class BaseTutorial : public Graphic, public RaycastFilter {
+ public:
+  // In this node's own space. A corner radius of half the size makes a circle.
+  struct Hole {
+    Vec2 center{0};
+    Vec2 size{0};
+    float corner_radius = 0;
+  };
+
+  // Closes the hole in on `target`, at `local_scale` of its size. A null target leaves no hole.
+  void SetTarget(const Ref<Node>& target, bool pass_through, float local_scale);
+  // A hole at a place of this node's own space.
+  virtual void StartHightLight(Vec2 position, Vec2 size) = 0;
+
+  bool IsRaycastLocationValid(Vec2 world_point) const override;
+  const Hole& GetHole() const { return hole; }
+
+  void Bind(Fields& fields) override;
+  void Draw(DrawList& list) override;
+
+ protected:
+  virtual void CloseIn(const Rect& target, float local_scale) = 0;
+  // Leaves no hole and no animation of it.
+  virtual void Shut();
+
+  Hole hole;
+
+ private:
+  Ref<Node> pass_through_area;
+  Color rim_color = kWhite;
+};
+
+}  // namespace Quindle

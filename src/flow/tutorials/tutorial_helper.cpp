@@ -1,0 +1,161 @@
+#include "flow/tutorials/tutorial_helper.h"
+
+#include <array>
+
+#include "engine/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rectangles.h"
+#include "engine/ui/text.h"
+#include "flow/my_stack_helper.h"
+#include "flow/tutorials/base_tutorial.h"
+#include "flow/tutorials/tutorial_overlay.h"
+#include "framework/extensions/transform_extension.h"
+#include "framework/scenes/base_scene.h"
+#include "framework/scenes/my_canvas_helper.h"
+
+namespace Quindle {
+namespace {
+
+constexpr float kOpeningTime = 0.8f;
+constexpr float kHoleScale = 0.9f;
+constexpr float kDialogOvershoot = 1.1f;
+constexpr float kDialogGrowTime = 0.25f;
+constexpr float kDialogSettleTime = 0.15f;
+constexpr float kArrowSwingTime = 1;
+
+// By Direction.
+struct ArrowSide {
+  Vec2 outwards;
+  float angle;
+};
+constexpr std::array<ArrowSide, 4> kArrowSides{
+    {{{0, 1}, 0}, {{0, -1}, 180}, {{-1, 0}, 90}, {{1, 0}, -90}}};
+
+Ref<Node> CreateOnCanvas(const Node& part_of_scene, std::string_view template_name) {
+  const Ref<BaseScene> scene = part_of_scene.InParents<BaseScene>();
+  return Instantiate(template_name, MyCanvasHelper::FindTutorialCanvas(scene)->node());
+}
+
+Ref<BaseTutorial> CreateMask(const Node& part_of_scene, std::string_view mask) {
+  MyStackHelper::AppendInputBusy(kOpeningTime);
+  return CreateOnCanvas(part_of_scene, mask)->Get<BaseTutorial>();
+}
+
+Ref<TutorialOverlay> MakeStep(Node& overlay, const std::string& message, Point dialog_position,
+                              bool ends_on_tap, Action callback) {
+  const Ref<TutorialOverlay> step = overlay.Add<TutorialOverlay>();
+  step->on_finished = std::move(callback);
+  if (ends_on_tap) step->FinishOnTap();
+  if (!message.empty()) {
+    const Ref<Node> dialog = TutorialHelper::CreateDialog(overlay, message, dialog_position);
+    if (const Ref<Node> hint = dialog->Find("tap_hint")) hint->SetActive(ends_on_tap);
+  }
+  return step;
+}
+
+// How a step that points at a UI node looks and ends.
+struct Pointing {
+  std::string message;
+  Vec3 dialog_position;
+  Direction direction;
+  Vec3 arrow_offset;
+  std::string_view mask;
+  bool pass_through;
+  bool ends_on_tap;
+};
+
+Ref<TutorialOverlay> PointAt(Node& target, const Pointing& how, Action callback) {
+  const Ref<BaseTutorial> shade = CreateMask(target, how.mask);
+  shade->SetTarget(target, how.pass_through, kHoleScale);
+  const Ref<TutorialOverlay> step = MakeStep(shade->node(), how.message, how.dialog_position,
+                                             how.ends_on_tap, std::move(callback));
+  if (how.pass_through) step->FreezeScrolling(target);
+  TutorialHelper::StartArrow(target, how.direction, how.arrow_offset, shade->node());
+  return step;
+}
+
+}  // namespace
+
+void TutorialHelper::StartButtonTutorial(const Ref<Button>& tutorial_button,
+                                         const std::string& message, Point dialog_position,
+                                         Direction direction, Point arrow_offset, Action callback,
+                                         std::string_view mask, bool bangding_background) {
+  const Pointing how{message, dialog_position,    direction, arrow_offset, mask,
+                     true,    bangding_background};
+  const Ref<TutorialOverlay> step = PointAt(tutorial_button->node(), how, std::move(callback));
+  tutorial_button->on_click.Add(step.Get(), [step] { step->Finish(); });
+}
+
+void TutorialHelper::StartInputTutorial(const Ref<InputField>& tutorial_button,
+                                        const std::string& message, Point dialog_position,
+                                        Direction direction, Point arrow_offset, Action callback,
+                                        std::string_view mask, bool bangding_background) {
+  const Pointing how{message, dialog_position,    direction, arrow_offset, mask,
+                     true,    bangding_background};
+  const Ref<TutorialOverlay> step = PointAt(tutorial_button->node(), how, std::move(callback));
+  tutorial_button->on_end_edit.Add(step.Get(), [step](const std::string&) { step->Finish(); });
+}
+
+void TutorialHelper::StartHightLight(const Ref<Node>& rect_transform, const std::string& message,
+                                     Point dialog_position, Direction direction, Point arrow_offset,
+                                     Action callback, std::string_view mask) {
+  PointAt(*rect_transform,
+          {message, dialog_position, direction, arrow_offset, mask, /*pass_through=*/false,
+           /*ends_on_tap=*/true},
+          std::move(callback));
+}
+
+void TutorialHelper::StartHightLight(const Ref<Node>& transform, const std::string& message,
+                                     Point tutorial_position, Vec2 tutorial_size,
+                                     Point dialog_position, std::string_view mask) {
+  const Ref<BaseTutorial> shade = CreateMask(*transform, mask);
+  shade->StartHightLight(shade->node().WorldToLocal(tutorial_position), tutorial_size);
+  MakeStep(shade->node(), message, dialog_position, /*ends_on_tap=*/true, nullptr);
+}
+
+Ref<Node> TutorialHelper::StartHightLight(const Ref<Node>& transform, Vec2 position, Vec2 size,
+                                          std::string_view mask) {
+  const Ref<BaseTutorial> shade = CreateMask(*transform, mask);
+  shade->StartHightLight(position, size);
+  return shade->node();
+}
+
+void TutorialHelper::StartDialog(const Ref<BaseScene>& base_scene, Action callback,
+                                 const std::string& message, Point dialog_position,
+                                 float background_fade) {
+  const Ref<Node> background = CreateOnCanvas(base_scene->node(), "tutorial_background_ui");
+  background->InChildren<Image>()->color = kBlack.WithAlpha(background_fade);
+  MakeStep(*background, message, dialog_position, /*ends_on_tap=*/true, std::move(callback));
+}
+
+void TutorialHelper::StartArrow(const Ref<Node>& target, Direction direction, Point arrow_offset,
+                                const Ref<Node>& tutorial_background_ui) {
+  const auto [outwards, angle] = kArrowSides.at(static_cast<size_t>(direction));
+  const Ref<Node> arrow = Instantiate("tutorial_arrow_ui", tutorial_background_ui);
+  const Rect bounds = BoundsIn(*target, *tutorial_background_ui);
+  const Vec2 edge = bounds.Center() + outwards * bounds.Size() / 2.f + Vec2(arrow_offset);
+  arrow->SetLocalRotation(angle);
+  arrow->SetLocalPosition(edge);
+  Sequence()
+      .Append(arrow->MoveTo(edge + outwards * arrow->Size() / 2.f, kArrowSwingTime))
+      .Append(arrow->MoveTo(edge, kArrowSwingTime))
+      .SetLoops(kEndless)
+      .SetTarget(*arrow);
+}
+
+Ref<Node> TutorialHelper::CreateDialog(const Ref<Node>& parent, const std::string& message,
+                                       Point dialog_position) {
+  const Ref<Node> dialog = Instantiate("tutorial_dialog_ui", parent);
+  dialog->SetLocalPosition(dialog_position);
+  dialog->InChildren<Text>()->SetText(message);
+  TransformExtension::DOScale(*dialog, 0, kDialogOvershoot, kDialogGrowTime, 1, kDialogSettleTime);
+  return dialog;
+}
+
+bool TutorialHelper::IsShowing(const BaseScene& scene) {
+  return static_cast<bool>(scene.node().InChildren<TutorialOverlay>());
+}
+
+}  // namespace Quindle
