@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/bundle.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "flow/launch.h"
@@ -18,10 +19,17 @@ void PrintProblem(const Engine::LogEntry& entry) {
   fmt::print(stderr, "{}: {}\n", is_error ? "error" : "warning", entry.message);
 }
 
+void SetIcon(Platform::DesktopHost& host, const Engine::Bundle& bundle) {
+  const std::optional<size_t> file = bundle.Find("app_icon.png");
+  const auto icon = file ? host.graphics().Decode(bundle.Read(*file)) : std::nullopt;
+  if (icon) host.window().SetIcon(*icon);
+}
+
 void Play(const Platform::Options& options) {
   // A damaged installation is refused before anything is opened or stored.
-  Quindle::OpenShippedBundles(Platform::ShippedFolder());
+  const auto bundles = Quindle::OpenShippedBundles(Platform::ShippedFolder());
   Platform::DesktopHost host(options);
+  for (const auto& bundle : bundles) SetIcon(host, *bundle);
   Engine::FrameLoop loop(host);
   Engine::PerWorld<Engine::Log>().on_entry.Add(PrintProblem);
   Quindle::Launch();

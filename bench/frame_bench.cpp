@@ -27,7 +27,8 @@ void FrameWithoutDrawing(benchmark::State& state) {
   }
   for (auto _ : state) {
     loop.Step(1.0 / 60);
-    // Matrices are worked out on demand, so without this the tweens would look cheaper than they are.
+    // Matrices are worked out on demand, so without this the tweens would look cheaper than they
+    // are.
     for (const Ref<Node>& part : parts) benchmark::DoNotOptimize(part->WorldMatrix());
   }
 }

@@ -8,10 +8,14 @@ namespace Platform {
 namespace {
 
 TEST(DeviceTest, NamesTheLanguageOfALocale) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"zh_CN.UTF-8", "ChineseSimplified"}, {"zh_TW.UTF-8", "ChineseTraditional"},
-      {"de", "German"}, {"C.UTF-8", "English"}, {"fil_PH", "Unknown"}, {"", "Unknown"}};
-  for (const auto& [locale, language] : cases) EXPECT_EQ(Device::LanguageOfLocale(locale), language);
+  const std::pair<const char*, const char*> cases[] = {{"zh_CN.UTF-8", "ChineseSimplified"},
+                                                       {"zh_TW.UTF-8", "ChineseTraditional"},
+                                                       {"de", "German"},
+                                                       {"C.UTF-8", "English"},
+                                                       {"fil_PH", "Unknown"},
+                                                       {"", "Unknown"}};
+  for (const auto& [locale, language] : cases)
+    EXPECT_EQ(Device::LanguageOfLocale(locale), language);
 }
 
 TEST(LinkOpenerTest, OpensOnlyWebAndMailAddresses) {

@@ -12,8 +12,9 @@ TEST(RandomTest, OneSeedGivesOneSequenceEverywhere) {
   Random random(1234567);
   EXPECT_EQ(random.Bits(), 6457827717110365317u);
   EXPECT_EQ(random.Bits(), 3203168211198807973u);
-  EXPECT_THAT(random.NewGuid(),
-              testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+  EXPECT_THAT(
+      random.NewGuid(),
+      testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
 TEST(RandomTest, WholeRangesLeaveOutTheirEnd) {

@@ -1,19 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/assets/bundle.h"
-
-namespace Platform {
-class Sound;
-}
+#include "platform/audio_output.h"
 
 namespace Engine {
 
-// A sound or a piece of music, as an asset. It is decoded when first needed; short ones then stay
-// decoded, while music is let go when nothing plays it.
+// A sound or a piece of music, as an asset.
 class AudioClip {
  public:
   static constexpr std::string_view kExtension = ".mp3";
@@ -23,16 +18,13 @@ class AudioClip {
   // The file name without its extension.
   const std::string& Name() const { return name; }
   // In seconds.
-  float Length() const;
+  float Length() const { return static_cast<float>(loaded->Length()); }
 
-  std::shared_ptr<Platform::Sound> Decoded() const;
+  const std::shared_ptr<Platform::Sound>& sound() const { return loaded; }
 
  private:
-  AssetSource source;
   std::string name;
-  mutable std::optional<float> length;
-  mutable std::weak_ptr<Platform::Sound> in_use;
-  mutable std::shared_ptr<Platform::Sound> kept;
+  std::shared_ptr<Platform::Sound> loaded;
 };
 
 }  // namespace Engine

@@ -27,6 +27,7 @@ Tween AudioSource::FadeTo(float value, float seconds) {
 }
 
 void AudioSource::Play() {
+  voice.reset();  // first, so that the new voice can take its place in the mixer
   voice = StartVoice(clip, loop);
   Resume();
 }
@@ -69,7 +70,7 @@ void AudioSource::OnPause(bool value) {
 
 AudioSource::Voice AudioSource::StartVoice(const Asset<AudioClip>& played, bool looped) {
   if (!played || !IsActiveAndEnabled()) return nullptr;
-  return GetHost().audio().Play(played->Decoded(), Clamp01(volume), looped);
+  return GetHost().audio().Play(played->sound(), Clamp01(volume), looped);
 }
 
 std::vector<Platform::Voice*> AudioSource::Voices() const {

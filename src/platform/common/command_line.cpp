@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "platform/device.h"
 
@@ -47,7 +47,9 @@ CommandLineOptions ParseCommandLine(Program program, int argc, const char* const
   AddGameOptions(app, parsed.game);
   if (driver) {
     app.add_option("--now", parsed.now, "When the run starts")->option_text("ISO-TIME");
-    app.add_option("--optional", parsed.optional_misses, "Fail on any miss that this file does not list")->option_text("FILE");
+    app.add_option("--optional", parsed.optional_misses,
+                   "Fail on any miss that this file does not list")
+        ->option_text("FILE");
     app.add_option("SCRIPT", parsed.script, "A file of commands; by default, standard input");
   }
   // An option that is given twice takes its last value, so that wrappers can supply defaults.

@@ -3,7 +3,8 @@
 
 #ifdef QUINDLE_SANITIZE
 
-// Graphics drivers keep memory in their globals, which would count as leaked once they are unloaded.
+// Graphics drivers keep memory in their globals, which would count as leaked once they are
+// unloaded.
 extern "C" int dlclose(void*) { return 0; }
 
 // SDL never shuts D-Bus down.

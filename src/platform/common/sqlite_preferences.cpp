@@ -19,7 +19,8 @@ Statement Prepare(sqlite3* database, const char* sql) {
 }
 
 int Bind(sqlite3_stmt* statement, int index, const std::string& text) {
-  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC,
+                             SQLITE_UTF8);
 }
 
 int Bind(sqlite3_stmt* statement, int index, int number) {
@@ -37,9 +38,12 @@ std::string TextAt(sqlite3_stmt* row, int column) {
 
 Preferences::Value ValueAt(sqlite3_stmt* row, int column) {
   switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
-    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
-    default: return TextAt(row, column);
+    case SQLITE_INTEGER:
+      return sqlite3_column_int(row, column);
+    case SQLITE_FLOAT:
+      return static_cast<float>(sqlite3_column_double(row, column));
+    default:
+      return TextAt(row, column);
   }
 }
 
@@ -51,10 +55,9 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, Durabili
   const bool opened = sqlite3_open(std::filesystem::absolute(file).c_str(), &handle) == SQLITE_OK;
   database.reset(handle);
   const bool on_disk = durability == Durability::kOnDisk;
-  const bool read = opened &&
-                    Execute(on_disk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF") &&
-                    Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)") &&
-                    Reload();
+  const bool read =
+      opened && Execute(on_disk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF") &&
+      Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)") && Reload();
   if (!read || sqlite3_db_readonly(handle, "main")) {
     throw std::runtime_error(fmt::format("cannot use the saved data {}: {}", file.string(),
                                          read ? "it is read-only" : sqlite3_errmsg(handle)));

@@ -35,7 +35,7 @@ class DesktopHost final : public Host {
   LinkOpener& links() override { return link_opener; }
   Clipboard& clipboard() override { return sdl_clipboard; }
   AudioOutput& audio() override { return *audio_output; }
-  Window& window() override { return sdl_window; }
+  SdlWindow& window() override { return sdl_window; }
   Graphics& graphics() override { return sdl_graphics; }
   Fonts& fonts() override { return system_fonts; }
 

@@ -6,7 +6,8 @@
 
 namespace Platform {
 
-// The loudspeaker, through SDL's mixer. Each voice has one of the mixer's channels to itself.
+// The loudspeaker, through SDL's mixer. Each voice has one of the mixer's channels to itself,
+// except that one long piece at a time is decoded as it plays.
 class SdlAudio final : public AudioOutput {
  public:
   // Null when the machine has no audio device.
@@ -18,13 +19,15 @@ class SdlAudio final : public AudioOutput {
                               bool loop) override;
 
  private:
-  class MixerVoice;
+  class ChannelVoice;
+  class StreamVoice;
 
   SdlAudio() = default;
   int TakeChannel();
 
   std::vector<int> free_channels;
   int channel_count = 0;
+  bool streaming = false;
 };
 
 }  // namespace Platform

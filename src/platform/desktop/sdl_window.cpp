@@ -58,7 +58,8 @@ SdlWindow::SdlWindow(const std::string& title, const Options& options) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen("there is no display to open a window on");
 
-  const PixelSize size = options.size.value_or(options.headless ? kFullSize : SizeThatFitsDesktop());
+  const PixelSize size =
+      options.size.value_or(options.headless ? kFullSize : SizeThatFitsDesktop());
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const auto create = [&](Uint32 more_flags) {
@@ -107,14 +108,20 @@ std::vector<InputEvent> SdlWindow::PollEvents() {
 
 std::optional<InputEvent> SdlWindow::Translate(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return InputEvent{Type::kFocusGained};
-    case SDL_WINDOWEVENT_FOCUS_LOST: return InputEvent{Type::kFocusLost};
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return InputEvent{Type::kResized};
-    case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return InputEvent{Type::kFocusGained};
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return InputEvent{Type::kFocusLost};
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return InputEvent{Type::kResized};
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return SetMinimised(true);
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: return SetMinimised(false);
-    default: return std::nullopt;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return SetMinimised(false);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -126,6 +133,14 @@ std::optional<InputEvent> SdlWindow::SetMinimised(bool value) {
 void SdlWindow::ToggleFullScreen() {
   const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
   SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::SetIcon(Pixels icon) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(icon.data.data(), icon.width, icon.height, 0,
+                                         icon.width * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 void SdlWindow::Minimise() { SDL_MinimizeWindow(window); }

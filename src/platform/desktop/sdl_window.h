@@ -4,6 +4,7 @@
 
 #include "platform/desktop/sdl_input.h"
 #include "platform/options.h"
+#include "platform/pixels.h"
 #include "platform/window.h"
 
 struct SDL_Window;
@@ -28,6 +29,7 @@ class SdlWindow final : public Window {
   void SetTextInput(bool enabled) override;
   void WaitForNextFrame() override;
 
+  void SetIcon(Pixels icon);
   SDL_Window* handle() const { return window; }
 
  private:

@@ -23,12 +23,12 @@ class PersistentHost final : public HeadlessHost {
   // Leaves only what would outlast the process: stored data, the wall clock, the settings of the
   // machine.
   void Reboot() {
- stored_preferences.Reload();
- clock().RestartRealTime();
- window().Restore();
- window().PollEvents();
- window().SetTextInput(false);
- }
+    stored_preferences.Reload();
+    clock().RestartRealTime();
+    window().Restore();
+    window().PollEvents();
+    window().SetTextInput(false);
+  }
 
  private:
   DataFolder data_folder{storage().WritableRoot()};

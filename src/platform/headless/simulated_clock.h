@@ -17,9 +17,9 @@ class SimulatedClock final : public Clock {
   void Advance(double seconds) { elapsed += seconds; }
   // Real time starts again from 0, as for a new process; the wall clock runs on.
   void RestartRealTime() {
- wall_at_start = UtcNow();
- elapsed = 0;
-}
+    wall_at_start = UtcNow();
+    elapsed = 0;
+  }
   // Sets the wall clock as its owner might; real time is not affected. Local unless marked
   // universal.
   void SetNow(DateTime now) {

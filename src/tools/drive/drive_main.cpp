@@ -63,7 +63,8 @@ void Run(const CommandLineOptions& options) {
   std::ifstream file = options.script.empty() ? std::ifstream() : Open(options.script);
   Driver driver(options.game);
   if (!options.now.empty()) SetClock(driver.host().clock(), options.now);
-  if (!options.optional_misses.empty()) driver.AllowOnlyMisses(ReadPatterns(options.optional_misses));
+  if (!options.optional_misses.empty())
+    driver.AllowOnlyMisses(ReadPatterns(options.optional_misses));
 
   driver.StartGame();
   if (options.script.empty()) {

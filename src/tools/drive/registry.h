@@ -35,7 +35,8 @@ struct Registry {
       ::Drive::Registry::Get().table.insert({__VA_ARGS__}).second
 
 // `void function(Driver&, Arguments&)` fails by throwing.
-#define DRIVE_COMMAND(function, name, help) DRIVE_REGISTER(commands, function, name, {help, function})
+#define DRIVE_COMMAND(function, name, help) \
+  DRIVE_REGISTER(commands, function, name, {help, function})
 // `nlohmann::ordered_json function(Driver&)` gives one member of `state`.
 #define DRIVE_STATE(function, name) DRIVE_REGISTER(state_fields, function, name, function)
 // While `bool function(Driver&)` holds, the game does not take input and `settle` waits.

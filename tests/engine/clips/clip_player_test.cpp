@@ -30,11 +30,10 @@ class ClipTest : public DrawTest {
  protected:
   Asset<Template> Load(const std::string& clip) {
     const std::string png = host.graphics().EncodePng({2, 2, kRed});
-    PerWorld<Assets>().Load(Bundle::FromBytes(
-        "test", ZipBytes({{"hen.prefab", kFigure},
-                          {"hen.clip", clip},
-                          {"awake.png", png},
-                          {"asleep.png", png}})));
+    PerWorld<Assets>().Load(Bundle::FromBytes("test", ZipBytes({{"hen.prefab", kFigure},
+                                                                {"hen.clip", clip},
+                                                                {"awake.png", png},
+                                                                {"asleep.png", png}})));
     return PerWorld<Assets>().Get<Template>("hen");
   }
 

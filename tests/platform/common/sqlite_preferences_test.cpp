@@ -13,7 +13,9 @@ namespace {
 
 class SqlitePreferencesTest : public testing::Test {
  protected:
-  static std::string Long(char letter, size_t kilobytes) { return std::string(kilobytes << 10, letter); }
+  static std::string Long(char letter, size_t kilobytes) {
+    return std::string(kilobytes << 10, letter);
+  }
 
   // From here on, the process gets `on_full` when it writes past that size in any file.
   static void LimitFiles(rlim_t bytes, sighandler_t on_full) {

@@ -18,6 +18,10 @@ TEST(SdlAudioTest, VoicesPlayApartFromOneAnotherUntilTheirEnd) {
   // More than the mixer has channels to begin with.
   std::vector<std::unique_ptr<Voice>> loops(20);
   for (auto& voice : loops) voice = audio->Play(beep, 1, /*loop=*/true);
+  // Only the first of these is streamed.
+  const auto tune = audio->Load("tune", Pack::Render({"tune.sox", "synth 9 sine 440"}));
+  for (int i = 0; i < 2; ++i) loops.push_back(audio->Play(tune, 1, /*loop=*/true));
+  loops.pop_back();
   loops.erase(loops.begin());
   const auto once = audio->Play(beep, 1, /*loop=*/false);
   while (!once->IsFinished()) std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -10,7 +10,8 @@ constexpr PixelSize kSize{2000, 1000};
 constexpr float kDensity = 2;
 
 TEST(SdlInputTest, TheMouseIsReportedInPixelsOnADenseScreen) {
-  const SDL_Event click{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 30, .y = 40}};
+  const SDL_Event click{
+      .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 30, .y = 40}};
   const InputEvent event = SdlInput().Translate(click, kSize, kDensity).value();
   EXPECT_EQ(std::pair(event.x, event.y), std::pair(60.f, 80.f));
 }

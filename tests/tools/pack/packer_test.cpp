@@ -36,7 +36,9 @@ class Project {
   void Write(const Files& files) const {
     for (const auto& [path, text] : files) WriteOutput(settings.content / path, text);
   }
-  std::string Bytes(const char* bundle) const { return *Platform::ReadFile(settings.output / bundle); }
+  std::string Bytes(const char* bundle) const {
+    return *Platform::ReadFile(settings.output / bundle);
+  }
   std::string Asset(const char* bundle, std::string_view name) const {
     const auto opened = Engine::Bundle::Open(settings.output / bundle);
     return opened->Read(opened->Find(name).value());

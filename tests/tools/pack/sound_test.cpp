@@ -11,7 +11,8 @@ constexpr double kOneSample = 1.0 / 44100;
 
 TEST(SoundTest, ALoopLastsExactlyAsLongAsItsMusicWithTempoChangesAndClosingRests) {
   const std::string mp3 = RenderTune(
-      {"tune.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\n%%quindle loop\nK:C\nC E G c |\nQ:1/4=240\nG E z2 |]\n"});
+      {"tune.abc",
+       "X:1\nM:4/4\nL:1/4\nQ:1/4=120\n%%quindle loop\nK:C\nC E G c |\nQ:1/4=240\nG E z2 |]\n"});
   EXPECT_NEAR(Platform::Mp3Length(mp3), 3, 0.001);  // abc2midi changes tempo one tick late
 }
 

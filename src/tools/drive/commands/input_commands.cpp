@@ -45,7 +45,7 @@ DRIVE_COMMAND(Type, "type", "TEXT: types the rest of the line");
 void PressKey(Driver& driver, Arguments& arguments) {
   constexpr std::pair<std::string_view, Key> kKeys[] = {
       {"enter", Key::kEnter}, {"backspace", Key::kBackspace}, {"left", Key::kLeft},
-      {"right", Key::kRight}, {"paste", Key::kPaste}, {"select-all", Key::kSelectAll}};
+      {"right", Key::kRight}, {"paste", Key::kPaste},         {"select-all", Key::kSelectAll}};
   for (const auto& [name, key] : kKeys) {
     if (arguments.Take(name)) return driver.Press(key);
   }

@@ -67,7 +67,8 @@ void Monkey(Driver& driver, Arguments& arguments) {
     if (driver.loop().IsPaused()) driver.host().window().Restore();
   }
 }
-DRIVE_COMMAND(Monkey, "monkey", "SECONDS: seeded random input; fails when nothing takes it for 30 s");
+DRIVE_COMMAND(Monkey, "monkey",
+              "SECONDS: seeded random input; fails when nothing takes it for 30 s");
 
 }  // namespace
 }  // namespace Drive

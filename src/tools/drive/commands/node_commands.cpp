@@ -1,7 +1,7 @@
 // Looking at the scene tree.
 
-#include "tools/drive/command.h"
 #include "engine/core/type_name.h"
+#include "tools/drive/command.h"
 
 namespace Drive {
 namespace {

@@ -11,7 +11,8 @@ namespace {
 void Restart(Driver& driver, Arguments& arguments) {
   if (!arguments.Take("killed")) driver.loop().Quit();
   if (arguments.AtNumber()) {
-    driver.host().clock().Advance(Platform::TimeSpan::FromMinutes(arguments.Number()).TotalSeconds());
+    driver.host().clock().Advance(
+        Platform::TimeSpan::FromMinutes(arguments.Number()).TotalSeconds());
   }
   driver.StartGame();
 }

@@ -44,7 +44,8 @@ DRIVE_COMMAND(State, "state", "[POINTER]: prints the state, or a part of it, as 
 void Expect(Driver& driver, Arguments& arguments) {
   const Json actual = ValueAt(driver, arguments.Word());
   // The plain type compares objects whatever the order of their members.
-  if (nlohmann::json(actual) != nlohmann::json(arguments.Json())) throw Failure("it is " + Dump(actual));
+  if (nlohmann::json(actual) != nlohmann::json(arguments.Json()))
+    throw Failure("it is " + Dump(actual));
 }
 DRIVE_COMMAND(Expect, "expect", "POINTER JSON: fails unless the state holds that value there");
 

@@ -20,7 +20,8 @@ void ExpectText(Driver&, Arguments& arguments) {
   const std::string actual = TextAt(arguments.Word());
   if (actual != arguments.Text()) throw Failure(fmt::format("it is \"{}\"", actual));
 }
-DRIVE_COMMAND(ExpectText, "expect-text", "PATH TEXT: fails unless the label shows the rest of the line");
+DRIVE_COMMAND(ExpectText, "expect-text",
+              "PATH TEXT: fails unless the label shows the rest of the line");
 
 }  // namespace
 }  // namespace Drive
