@@ -5,6 +5,7 @@
 #include "farm/boosters/my_const_helper.h"
 #include "framework/configs/csv_table.h"
 #include "framework/lumbrix.h"
+#include "solitaire/my_solitaire_helper.h"
 
 namespace Quindle {
 namespace {
@@ -45,6 +46,10 @@ std::optional<std::vector<TicketBoosterConfig>> MyCSVHelper::BoosterConfigs(
   const auto& groups = PerWorld<Tables>().normal_booster_configs;
   const auto found = groups.find(booster_group);
   return found == groups.end() ? std::nullopt : std::optional(found->second);
+}
+
+float MyCSVHelper::TicketMultiple() {
+  return static_cast<float>(MySolitaireHelper::GetDefaultChapterConfig().level_tickets);
 }
 
 const std::vector<ExchangeBoosterConfig>& MyCSVHelper::ExchangeBoosterConfigs() {

@@ -21,6 +21,9 @@ class MyCSVHelper {
   static std::optional<std::vector<TicketBoosterConfig>> BoosterConfigs(
       std::string_view booster_group);
 
+  // The price of a level in the player's chapter, by which some tables scale their coins.
+  static float TicketMultiple();
+
   static const std::vector<ExchangeBoosterConfig>& ExchangeBoosterConfigs();
 };
 

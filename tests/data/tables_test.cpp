@@ -16,6 +16,19 @@ TEST_F(TablesTest, RewardColumnsGiveCountsInOrderAndSkipWhatIsEmpty) {
                           BoosterConfig("booster_more_steps", 3)));
 }
 
+TEST_F(TablesTest, CoinsScaleWithTheTicketAndRoundUpInSteps) {
+  UseFiles({{"assets/builds/configs/play_chapters.xlsx.json",
+             R"([{"identifier": "chapter_1", "level_tickets": 100}])"}});
+  const auto amounts = [](const TicketBoosterConfig& config) {
+    return std::array{config.ToNormalBoosterConfig().number, config.ToBoosterConfig().number,
+                      config.ToDiceBoosterConfig().number, config.ToPurchaseBoosterConfig().number};
+  };
+  EXPECT_THAT(amounts({"booster_coins", 1.25f}), ElementsAre(125, 500, 150, 3500));
+  EXPECT_THAT(amounts({"booster_coins", 10.25f}), ElementsAre(1025, 1500, 1100, 26'000));
+  EXPECT_THAT(amounts({"booster_coins", 17}), ElementsAre(1700, 2000, 1700, 45'000));
+  EXPECT_THAT(amounts({"booster_wild", 1.5f}), ElementsAre(1, 1, 1, 1));
+}
+
 TEST_F(TablesTest, EveryBonusThatTheGameAsksForIsShipped) {
   for (const char* group : {"return_package", "login_facebook", "rate_game"}) {
     EXPECT_FALSE(MyCSVHelper::BoosterConfigs(group).value().empty()) << group;

@@ -15,6 +15,12 @@ struct TicketBoosterConfig : BoosterClass {
   // Rounded down: what is shown and granted.
   BoosterConfig ToDefaultBoosterConfig() const;
 
+  // These read a number of coins as that many level tickets, and leave other boosters as they are.
+  BoosterConfig ToNormalBoosterConfig() const;
+  BoosterConfig ToBoosterConfig() const;          // rounded up to 500
+  BoosterConfig ToDiceBoosterConfig() const;      // rounded up to 50 or 100
+  BoosterConfig ToPurchaseBoosterConfig() const;  // at least 2500 a ticket; up to 500, 1000 or 5000
+
   bool operator==(const TicketBoosterConfig&) const = default;
 
   float number = 0;

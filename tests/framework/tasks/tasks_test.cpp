@@ -1,9 +1,9 @@
-#include "framework/extensions/string_extension.h"
 #include "framework/helpers/analytics_helper.h"
 #include "framework/helpers/loader_helper.h"
 #include "framework/localization/localization_helper.h"
 #include "framework/tasks/asset_bundle_task.h"
 #include "framework/tasks/content_task.h"
+#include "framework/tasks/image_task.h"
 #include "framework/tasks/request_task.h"
 #include "support/content_test.h"
 
@@ -125,6 +125,22 @@ TEST_F(TasksTest, ContentIsHeardFromTheDeviceAndThenFromTheServer) {
   Step(10);
   EXPECT_THAT(heard, ElementsAre("old", "new"));
   EXPECT_EQ(FileHelper::ReadText("news.txt"), "old");
+}
+
+TEST_F(TasksTest, PictureIsCachedUnderAPlainNameAndFetchedAgainOnlyWhenThatIsDamaged) {
+  Serve("", LoaderHelper::GetText("icon_booster_coins.png").value());
+  const auto requests_after_fetch = [&] {
+    Restart();
+    const auto task =
+        ImageTask::Create("http://example.com/???", "pictures");  // Base64 has a slash
+    Step(5);
+    EXPECT_EQ(task->State(), TaskState::kCompleted);
+    return host.network().requests().size();
+  };
+  EXPECT_EQ(requests_after_fetch(), 1u);
+  FileHelper::SaveText(FileHelper::GetFiles("Caches/Images").at(0), "damaged");
+  EXPECT_EQ(requests_after_fetch(), 2u);
+  EXPECT_EQ(requests_after_fetch(), 2u);
 }
 
 Routine TakeASecond(std::function<void(std::any)> done) {
