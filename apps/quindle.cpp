@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/server.h"
 #include "engine/assets/bundle.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -29,6 +30,7 @@ void Play(const Platform::Options& options) {
   // A damaged installation is refused before anything is opened or stored.
   const auto bundles = Quindle::OpenShippedBundles(Platform::ShippedFolder());
   Platform::DesktopHost host(options);
+  Backend::Server::RunInside(host);
   for (const auto& bundle : bundles) SetIcon(host, *bundle);
   Engine::FrameLoop loop(host);
   Engine::PerWorld<Engine::Log>().on_entry.Add(PrintProblem);

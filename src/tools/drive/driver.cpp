@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "backend/server.h"
 #include "engine/core/misses.h"
 #include "engine/core/view.h"
 #include "flow/launch.h"
@@ -17,6 +18,10 @@ using enum Platform::InputEvent::Type;
 constexpr int kDragFrames = 20;
 
 }  // namespace
+
+Driver::Driver(const Platform::Options& options) : platform(options) {
+  Backend::Server::RunInside(platform);
+}
 
 void Driver::NewWorld() {
   if (frame_loop) FailOnMisses();

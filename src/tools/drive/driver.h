@@ -20,7 +20,7 @@ class Driver {
   // How long the game may keep a player waiting.
   static constexpr double kPatienceSeconds = 60;
 
-  explicit Driver(const Platform::Options& options) : platform(options) {}
+  explicit Driver(const Platform::Options& options);
 
   Platform::PersistentHost& host() { return platform; }
   Engine::FrameLoop& loop() { return *frame_loop; }

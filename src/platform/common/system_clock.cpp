@@ -1,4 +1,4 @@
-#include "platform/desktop/system_clock.h"
+#include "platform/common/system_clock.h"
 
 #include <ctime>
 
