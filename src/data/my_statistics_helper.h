@@ -4,6 +4,8 @@
 
 namespace Quindle {
 
+struct ChapterConfig;
+
 // Lifetime counters and flags, in the save document's group "statistics". What is missing reads as
 // 0 or false. Nothing here saves the document.
 class MyStatisticsHelper {
@@ -34,6 +36,8 @@ class MyStatisticsHelper {
   // Notes that the player is here now, and says whether the last time was more than ten days ago,
   // which earns the return package.
   static bool TakeReturnPackageDue();
+  // The popup queue's step that hands it out; defined in flow/hub/.
+  static bool ShowReturePackage(const ChapterConfig& chapter_config);
 };
 
 }  // namespace Quindle

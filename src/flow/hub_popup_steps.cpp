@@ -1,10 +1,19 @@
 #include "flow/hub_popup_steps.h"
 
+#include "data/my_statistics_helper.h"
+#include "flow/hub/my_fly_effect_helper.h"
+#include "solitaire/my_solitaire_helper.h"
+
 namespace Quindle {
 
 std::vector<MyStackHelper::StackMethodClass> HubPopupSteps() {
   std::vector<MyStackHelper::StackMethodClass> steps;
-  // One line for each: steps.push_back({StackOrder::kName, &Helper::Step});
+  steps.push_back({StackOrder::kPlayTutorial, &MySolitaireHelper::StartTutorialPlay});
+  steps.push_back({StackOrder::kLevelStars, &MyFlyEffectHelper::ShowLevelStarEffect});
+  steps.push_back({StackOrder::kSlotTickets, &MyFlyEffectHelper::ShowSlotEffect});
+  steps.push_back({StackOrder::kNewChapter, &MySolitaireHelper::NewChapter});
+  steps.push_back({StackOrder::kReturnPackage, &MyStatisticsHelper::ShowReturePackage});
+  steps.push_back({StackOrder::kBetTutorial, &MySolitaireHelper::BetTutorial});
   return steps;
 }
 

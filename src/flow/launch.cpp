@@ -1,10 +1,9 @@
 #include "flow/launch.h"
 
-#include "engine/engine.h"
-#include "flow/shipped_bundles.h"
+#include "flow/app/quindle_splash.h"
 
 namespace Quindle {
 
-void Launch() { LoadShippedBundles(); }
+void Launch() { Node::Create("quindle_splash")->Add<QuindleSplash>(); }
 
 }  // namespace Quindle

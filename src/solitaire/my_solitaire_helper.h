@@ -72,6 +72,15 @@ class MySolitaireHelper {
   // Over all chapters.
   static Totals UpdateLevelStar();
 
+  // --- On the hub. These open screens, and are defined in flow/hub/. ---
+
+  // Calls back when a level may be played. Otherwise it opens the next chapter, or says why not.
+  static void PlayLevel(const ChapterConfig& chapter_config, const Action& callback);
+  // Steps of the popup queue.
+  static bool NewChapter(const ChapterConfig& chapter_config);
+  static bool StartTutorialPlay(const ChapterConfig& chapter_config);
+  static bool BetTutorial(const ChapterConfig& chapter_config);
+
   // --- Choosing a level ---
 
   struct Choice {

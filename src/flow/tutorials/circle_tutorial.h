@@ -9,12 +9,12 @@ class CircleTutorial final : public BaseTutorial {
  public:
   // The larger side of `size` is the hole's radius.
   void StartHightLight(Vec2 position, Vec2 size) override;
+  void SetRadius(float radius);
 
  private:
   void CloseIn(const Rect& target, float local_scale) override;
   void Shut() override;
   Routine SmoothTowards(float goal);
-  void SetRadius(float radius);
 
   RoutineHandle smoothing;
 };

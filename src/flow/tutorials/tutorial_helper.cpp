@@ -20,9 +20,6 @@ namespace {
 
 constexpr float kOpeningTime = 0.8f;
 constexpr float kHoleScale = 0.9f;
-constexpr float kDialogOvershoot = 1.1f;
-constexpr float kDialogGrowTime = 0.25f;
-constexpr float kDialogSettleTime = 0.15f;
 constexpr float kArrowSwingTime = 1;
 
 // By Direction.
@@ -150,7 +147,7 @@ Ref<Node> TutorialHelper::CreateDialog(const Ref<Node>& parent, const std::strin
   const Ref<Node> dialog = Instantiate("tutorial_dialog_ui", parent);
   dialog->SetLocalPosition(dialog_position);
   dialog->InChildren<Text>()->SetText(message);
-  TransformExtension::DOScale(*dialog, 0, kDialogOvershoot, kDialogGrowTime, 1, kDialogSettleTime);
+  TransformExtension::PopIn(*dialog);
   return dialog;
 }
 

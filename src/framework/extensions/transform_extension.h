@@ -78,6 +78,9 @@ Sequence DOScale(Node& node, Vec3 start_scale, Vec3 middle_scale, float middle_d
 Sequence DOScale(Node& node, float start_scale, float middle_scale, float middle_duration,
                  float end_scale, float end_duration);
 
+// The usual entrance: grows from nothing to a little too large, and settles at scale 1.
+Sequence PopIn(Node& node);
+
 Sequence DOLocalMove(Node& node, Point middle_position, float middle_duration, Point end_position,
                      float end_duration);
 Sequence DOLocalMove(Node& node, Point middle_position_1, float middle_duration,

@@ -36,6 +36,12 @@ const std::vector<std::string>& StreamAssetHelper::Locals() {
   return PerWorld<ShippedLists>().builds_local;
 }
 
+std::vector<std::string> StreamAssetHelper::Shipped() {
+  std::vector<std::string> names = Locals();
+  std::ranges::copy(PerWorld<ShippedLists>().builds_files_both, std::back_inserter(names));
+  return names;
+}
+
 bool StreamAssetHelper::IsAtLocal(std::string_view file_name) {
   return IsListed(Locals(), file_name);
 }

@@ -11,6 +11,9 @@ class StreamAssetHelper {
  public:
   // The shipped bundles that are never refreshed.
   static const std::vector<std::string>& Locals();
+  // Those, and then the shipped bundles that may be.
+  static std::vector<std::string> Shipped();
+
   static bool IsAtLocal(std::string_view file_name);
   // Shipped, but a download may replace it. The manifest is one of these.
   static bool IsAtBoth(std::string_view file_name);

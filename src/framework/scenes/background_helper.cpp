@@ -16,7 +16,8 @@ constexpr float kFadeTime = 1;
 void BackgroundHelper::UpdateLayer(float gray_color) {
   ui_canvas->SetGraphicRaycaster(MySceneManager::AllSceneCount() > 1);
 
-  const auto visible = MySceneManager::AllVisibleScenes();
+  auto visible = MySceneManager::AllVisibleScenes();
+  std::erase_if(visible, [](const Ref<BaseScene>& scene) { return !scene->dims_below; });
   const bool needed = visible.size() > 1;
   if (needed) {
     int highest = 0;

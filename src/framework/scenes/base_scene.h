@@ -89,6 +89,8 @@ class BaseScene : public DelayBehaviour {
   int TimesShown() const { return times_shown; }
 
   bool is_pop_scene = false;
+  // False for a scene that brings its own shade, which the shared dimmer then overlooks.
+  bool dims_below = true;
   // What the back key does while this scene is on top.
   Action on_esc_click;
   // Unscaled seconds for which the scene has been active.

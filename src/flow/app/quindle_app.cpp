@@ -1,0 +1,33 @@
+#include "flow/app/quindle_app.h"
+
+#include "data/game_data_helper.h"
+#include "flow/my_quindle_helper.h"
+#include "framework/helpers/log_helper.h"
+#include "framework/scenes/ui_effect_helper.h"
+
+namespace Quindle {
+namespace {
+
+constexpr double kMinutesAwayBeforeReset = 30;
+
+}  // namespace
+
+REGISTER_COMPONENT(QuindleApp);
+
+void QuindleApp::OnAppStart() {
+  UIEffectHelper::Get(UIEffectHelper::kTopOrder);
+  LogHelper::LogWarning("当前使用正式机");
+  MyQuindleHelper::JoinApplication(Guard([this] { start_application = true; }));
+}
+
+void QuindleApp::OnAppResume() { GameDataHelper::Get().Save(); }
+
+void QuindleApp::OnAppActive(TimeSpan time_span) {
+  if (start_application && time_span.TotalMinutes() > kMinutesAwayBeforeReset) {
+    MyQuindleHelper::ResetApplication();
+  }
+}
+
+void QuindleApp::OnAppExit() { GameDataHelper::Get().Save(); }
+
+}  // namespace Quindle

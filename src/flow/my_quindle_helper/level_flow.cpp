@@ -1,0 +1,111 @@
+#include "data/my_statistics_helper.h"
+#include "flow/hub/chapter_scene.h"
+#include "flow/hub/my_fly_effect_helper.h"
+#include "flow/my_loading_helper.h"
+#include "flow/my_quindle_helper.h"
+#include "flow/my_stack_helper.h"
+#include "flow/scenes/level_completed_scene.h"
+#include "flow/scenes/level_faild_scene.h"
+#include "flow/scenes/play_scene.h"
+#include "framework/audio/my_audio_helper.h"
+#include "framework/extensions/memory_string_extensions.h"
+#include "framework/localization/localization_helper.h"
+#include "framework/scenes/my_scene_manager.h"
+#include "solitaire/configs/solitaire_result.h"
+#include "solitaire/my_solitaire_helper.h"
+
+namespace Quindle {
+namespace {
+
+// The key of the text that says why the level cannot be played; null when it can.
+const char* Obstacle(const LevelFiles& level) {
+  if (!level.level_config || !level.chapter_config) return "message_out_of_level";
+  return level.level_config->IsSupportVersion() ? nullptr : "message_low_version";
+}
+
+SolitaireStart StartRecord(const LevelFiles& level, int play_bet) {
+  SolitaireStart start = level.solitaire_start;
+  start.play_level = level.play_level;
+  start.play_bet = play_bet;
+  start.level_config = *level.level_config;
+  start.level_return_config = level.return_config;
+  start.chapter_config = *level.chapter_config;
+  start.tutorial_content = level.tutorial_content;
+  start.play_level_start = Time::Now();
+  return start;
+}
+
+void CountAsPlayed(const SolitaireStart& start) {
+  MySolitaireHelper::SetPlayLevel();
+  MySolitaireHelper::PlayChapter(start.chapter_config);
+}
+
+void ReturnToHub() {
+  MyLoadingHelper::LoadingScene([] { ChapterScene::Open(); });
+}
+
+void ReturnToHubAfterWin(int level_star) {
+  MyLoadingHelper::LoadingScene([level_star] {
+    const Ref<ChapterScene> hub = ChapterScene::Open();
+    hub->PlayBackground();
+    hub->StartNumberDefault(level_star);
+  });
+}
+
+void OnWon(const SolitaireStart& start, const SolitaireResult& result) {
+  MySolitaireHelper::LevelOver(start.play_level, result.level_star);
+  if (start.forcibly_tutorial_level) CountAsPlayed(start);
+  MySolitaireHelper::LevelCompleted();
+  MyFlyEffectHelper::SetLevelStar(result.level_star);
+  MyFlyEffectHelper::SetLevelSlot(result.booster_slot);
+  MySolitaireHelper::UpdateChapterConfig(start.chapter_config.identifier, result.level_star);
+
+  MyAudioHelper::PlayBackground("game_victory");
+  LevelCompletedScene::Open()->StartResult(
+      start, result, [level_star = result.level_star] { ReturnToHubAfterWin(level_star); });
+}
+
+void OnLost(const SolitaireStart& start, const SolitaireResult& result) {
+  MySolitaireHelper::LevelOver(start.play_level, result.level_star);
+  LevelFaildScene::Open()->StartResult(start, result, ReturnToHub);
+}
+
+void OnResult(const SolitaireStart& start, const SolitaireResult& result) {
+  MyStatisticsHelper::AppendPlayLevelTime(static_cast<float>(Time::Now() - start.play_level_start));
+  if (result.player_quit) {
+    ReturnToHub();
+  } else if (result.level_completed) {
+    OnWon(start, result);
+  } else {
+    OnLost(start, result);
+  }
+  // The result screens have granted the winnings by now.
+  GameDataHelper::Get().Save();
+}
+
+}  // namespace
+
+void MyQuindleHelper::JoinPlayLevelStart(int play_bet, const Action& pay_entry) {
+  JoinPlayLevelStart(MySolitaireHelper::RandomPlayLevel(), play_bet, pay_entry);
+}
+
+void MyQuindleHelper::JoinPlayLevelStart(const LevelFiles& level, int play_bet,
+                                         const Action& pay_entry) {
+  if (const char* obstacle = Obstacle(level)) {
+    return MemoryStringExtensions::ShowAsToast(Localize(obstacle));
+  }
+  Call(pay_entry);
+  MyStackHelper::RestSolitaire();
+  const SolitaireStart start = StartRecord(level, play_bet);
+  // A forced tutorial comes up again until it is won.
+  if (!start.forcibly_tutorial_level) CountAsPlayed(start);
+
+  MyLoadingHelper::LoadingScene([start] {
+    MySceneManager::GetDefault()
+        .Navigation<PlayScene>(PlayScene::kTemplate)
+        ->StartPlay(MySolitaireHelper::GetDefaultChapterConfig(), start,
+                    [start](const SolitaireResult& result) { OnResult(start, result); });
+  });
+}
+
+}  // namespace Quindle

@@ -1,0 +1,7 @@
+#include "flow/scenes/default_scene.h"
+
+namespace Quindle {
+
+REGISTER_COMPONENT(DefaultScene);
+
+}  // namespace Quindle

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/scenes/base_scene.h"
+
+namespace Quindle {
+
+struct SolitaireResult;
+struct SolitaireStart;
+
+// The popup after a lost level. It counts up the coins that the player keeps, and goes on by
+// itself.
+class LevelFaildScene final : public BaseScene {
+ public:
+  // An empty one, over the default layer.
+  static Ref<LevelFaildScene> Open();
+
+  // Grants the coins at once, without saving, and calls back when the player may leave.
+  void StartResult(const SolitaireStart& solitaire_start, const SolitaireResult& solitaire_result,
+                   Action callback);
+
+ private:
+  Routine Present(int coins, Action callback);
+};
+
+}  // namespace Quindle
