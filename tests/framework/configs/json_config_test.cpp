@@ -1,5 +1,6 @@
 #include "framework/configs/json_config.h"
 
+#include "framework/configs/script_config.h"
 #include "framework/configs/server_config.h"
 #include "support/content_test.h"
 
@@ -25,6 +26,21 @@ TEST_F(JsonConfigTest, SavedCopyComesBeforeTheAsset) {
   EXPECT_FALSE(Barn::GetPersistent("barn.json"));
   EXPECT_FALSE(Barn::Get("missing.json"));
   EXPECT_ANY_THROW(Barn::Get("broken.json"));
+}
+
+struct Silo : ScriptConfig<Silo> {
+  explicit Silo(const AssetSource& source) : grain(source.Read()) {}
+  std::string grain;
+};
+
+TEST_F(JsonConfigTest, PlatformCopyIsFoundInThePlatformsFolder) {
+  UseFiles({{"a/barn.json", R"({"cows": 1})"},
+            {"android/barn.json", R"({"cows": 2})"},
+            {"a/silo.asset", "oats"},
+            {"android/silo.asset", "rye"}});
+  EXPECT_EQ(Barn::GetPlatformDefault()->Clone().cows, 2);
+  EXPECT_EQ(Silo::GetDefault()->grain, "oats");
+  EXPECT_EQ(Silo::GetPlatformDefault()->grain, "rye");
 }
 
 TEST_F(JsonConfigTest, ServerOptionTakesThePlaceOfTheStandIn) {
