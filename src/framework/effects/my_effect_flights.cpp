@@ -42,26 +42,33 @@ std::vector<Vec3> CoinCurve(Vec3 start, Vec3 end) {
   return {start, start + way * kBendStart + bend, start + way * kBendEnd + bend, end};
 }
 
-void FlyCoin(Vec3 start, Vec3 end, Action on_arrival) {
-  const Ref<Node> coin = Instantiate("booster_coins_harvest_effect");
-  coin->SetWorldPosition(start);
-  coin->SetLocalScale(kCoinScale);
-  ParticleSystemExtension::UpdateSortingOrderLayer(*coin, kCoinOrder);
-  coin->RotateBy({360, 0, 0}, kCoinSpinTime).SetEase(Ease::kLinear);
-
-  const float distance = glm::distance(start, end);
-  const float seconds = Lerp(kShortestFlight, kLongestFlight, distance / kLongDistance);
-  TransformExtension::DOBeizer(*coin, seconds, CoinCurve(start, end))
-      .SetEase(Ease::kLinear)
-      .OnComplete(std::move(on_arrival))
-      .OnComplete([coin] { coin->Destroy(); });
-}
-
 void Punch(Node& target) {
   // Finished rather than killed: the last bump may be another counter's, and must not stay swollen.
   CompleteTweens(MyEffectHelper::kPunchId);
   TransformExtension::DOScale(target, 1, kPunchScale, kPunchTime, 1, kPunchTime)
       .SetId(MyEffectHelper::kPunchId);
+}
+
+Tween FlyToTarget(const Ref<Node>& flyer, Vec3 end, const Ref<Node>& target) {
+  const Vec3 start = flyer->WorldPosition();
+  const float seconds =
+      Lerp(kShortestFlight, kLongestFlight, glm::distance(start, end) / kLongDistance);
+  return TransformExtension::DOBeizer(*flyer, seconds, CoinCurve(start, end))
+      .SetEase(Ease::kLinear)
+      .OnComplete([flyer, target] {
+        if (flyer) flyer->Destroy();
+        MyAudioHelper::PlaySound("booster_coins_reward");
+        if (target) Punch(*target);
+      });
+}
+
+Ref<Node> CreateCoin(Vec3 position) {
+  const Ref<Node> coin = Instantiate("booster_coins_harvest_effect");
+  coin->SetWorldPosition(position);
+  coin->SetLocalScale(kCoinScale);
+  ParticleSystemExtension::UpdateSortingOrderLayer(*coin, kCoinOrder);
+  coin->RotateBy({360, 0, 0}, kCoinSpinTime).SetEase(Ease::kLinear);
+  return coin;
 }
 
 void Float(const Ref<Node>& text, Vec3 position, float move_duration, float fade_duration) {
@@ -80,13 +87,14 @@ void MyEffectHelper::FlyCoins3D(int number, Point start, const Ref<Node>& target
   const Vec3 from(start.x, start.y, kCoinDepth);
   const Vec3 to(Vec2(target->WorldPosition()), kCoinDepth);
   for (int index = 0; index < number; ++index) {
-    const Action arrive = [index, target, on_arrival] {
-      Call(on_arrival, index);
-      MyAudioHelper::PlaySound("booster_coins_reward");
-      if (target) Punch(*target);
-    };
-    After(index * kCoinInterval, [from, to, arrive] { FlyCoin(from, to, arrive); });
+    After(index * kCoinInterval, [index, from, to, target, on_arrival] {
+      FlyToTarget(CreateCoin(from), to, target).OnComplete([=] { Call(on_arrival, index); });
+    });
   }
+}
+
+Tween MyEffectHelper::FlyToCounter(Node& flyer, Node& target) {
+  return FlyToTarget(flyer, Vec3(Vec2(target.WorldPosition()), flyer.WorldPosition().z), target);
 }
 
 void MyEffectHelper::FlyBooster(std::string_view booster, std::int64_t number, Point position,

@@ -24,6 +24,8 @@ class MyEffectHelper {
   // and bumps the target.
   static void FlyCoins3D(int number, Point start, const Ref<Node>& target,
                          std::function<void(int)> on_arrival = nullptr);
+  // The same flight for any one node, from where it is. It is destroyed on arrival.
+  static Tween FlyToCounter(Node& flyer, Node& target);
 
   // --- Floating texts, which rise and then fade ---
 

@@ -1,0 +1,86 @@
+#include "framework/audio/my_audio_helper.h"
+#include "framework/scenes/input_lock.h"
+#include "solitaire/board/card_flights.h"
+#include "solitaire/solitaire_board.h"
+#include "solitaire/systems/disable_system.h"
+#include "solitaire/systems/left_hand_system.h"
+
+namespace Quindle {
+namespace {
+
+constexpr float kDealInterval = 0.08f;
+// Above the view, and edge on.
+constexpr Vec3 kDealerPosition{0, 7, -0.1f};
+constexpr Vec3 kDealerRotation{90, 90, 0};
+
+float LevelX(const Ref<Poker>& poker) { return poker->card_config.position.x; }
+int GroupOf(const Ref<Poker>& poker) { return poker->card_config.board_group; }
+
+}  // namespace
+
+Routine SolitaireBoard::StartShuffleLogic() {
+  InputLock lock(*this);
+  // The screen is laid out and has been seen before the first card moves.
+  co_await EndOfFrame();
+  co_await EndOfFrame();
+  for (const Ref<Poker>& poker : desk_pokers) {
+    poker->node().SetActive(true);
+    poker->IsDownPoker = IsDownPoker(*poker);
+  }
+  co_await NormalShuffleLogic();
+  co_await left_hand_system->ShuffleHand();
+  co_await UncoverDealtPokers();
+  lock.Release();
+  StartBoosterLogic();
+}
+
+Routine SolitaireBoard::NormalShuffleLogic() {
+  MyAudioHelper::PlaySound("desk_card_send");
+  const auto [leftmost, rightmost] = std::ranges::minmax(desk_pokers, {}, LevelX);
+  node().SetLocalPosition({-(LevelX(leftmost) + LevelX(rightmost)) / 2, node().LocalPosition().y});
+
+  // Later groups lie out of sight and need no flight.
+  const int first_group = GroupOf(std::ranges::min(desk_pokers, {}, GroupOf));
+  std::vector<Ref<Poker>> dealt = desk_pokers;
+  std::erase_if(dealt, [&](const Ref<Poker>& poker) { return GroupOf(poker) != first_group; });
+  for (const Ref<Poker>& poker : dealt) {
+    poker->node().SetLocalPosition(kDealerPosition);
+    poker->node().SetLocalRotation(kDealerRotation);
+  }
+  for (const Ref<Poker>& poker : dealt) {
+    co_await Seconds(kDealInterval);
+    CardFlights::Deal(*poker);
+  }
+  co_await Seconds(CardFlights::kDealTime);
+  StartExtras();
+}
+
+void SolitaireBoard::StartExtras() {
+  for (const Ref<Poker>& poker : desk_pokers) poker->StartExtra();
+  for (const Ref<Poker>& poker : desk_pokers) poker->Initialized();
+}
+
+Routine SolitaireBoard::UncoverDealtPokers() {
+  const std::vector<Ref<Poker>> uncovered = MarkUncovered();
+  for (const Ref<Poker>& poker : uncovered) StartRoutine(Reveal(poker));
+  co_await OpenAllTopPokers(uncovered);
+  // A card that acts by itself must be done before the first draw, or half of what it does would
+  // be recorded for undo without an action to belong to.
+  co_await Until([this] { return revealing_pokers == 0 && disable_system->AvailableDesk(); });
+}
+
+void SolitaireBoard::StartBoosterLogic() {
+  if (game_state != GameState::kStart) return;  // quit during the deal
+  MyAudioHelper::PlaySound("flip_poker");
+  NextHandPoker();
+  streak_numbers.clear();
+
+  step_buffer_system.StartBuffer();
+  game_state = GameState::kRunning;
+  start_playing.Invoke();
+  // Either may have come about before anyone was listening.
+  if (desk_pokers.empty()) StartLevelCompleted();
+  if (left_hand_system->IsEmpty()) left_hand_system->HandEvent();
+}
+
+}  // namespace Quindle

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/lumbrix.h"
+
+namespace Quindle {
+class LeftHandSystem;
+class Poker;
+}  // namespace Quindle
+
+// The ways a card moves. Each works in the space of the card's present parent, takes the place of
+// the flight that the card is on, and ends with the card wholly at rest, whatever state that flight
+// left it in.
+namespace Quindle::CardFlights {
+
+inline constexpr float kDealTime = 0.7f;
+inline constexpr float kJumpTime = 0.7f;
+inline constexpr float kTurnTime = 0.4f;
+inline constexpr float kUndrawTime = 0.7f;
+
+// From the dealer to its place on the board.
+Tween Deal(Poker& poker);
+// A played card's somersault onto the foundation pile, and its way back.
+Tween JumpToFoundation(Poker& poker);
+Tween JumpBackToDesk(Poker& poker);
+// The way back of a card that left for no pile.
+Tween SlideBackToDesk(Poker& poker);
+// Onto the foundation pile, turning face up, and back onto the draw pile.
+Tween Draw(Poker& poker);
+Tween Undraw(Poker& poker);
+// Between the wild button and the foundation pile, spinning through the middle of the screen.
+Tween SwingBoughtWild(Poker& poker, Vec3 from, Vec3 to);
+// A reward that the pile already holds appears at `start`, in the world, and whirls to its slot.
+Tween IntoDrawPile(Poker& poker, LeftHandSystem& pile, Vec3 start, float delay);
+// A card left in the draw pile at a win.
+Tween RiseAndVanish(Poker& poker);
+// Tumbles off the screen.
+Tween Fall(Poker& poker);
+
+// Shows the player a card that could have been played. Only its face moves.
+void Shake(Poker& poker);
+
+}  // namespace Quindle::CardFlights

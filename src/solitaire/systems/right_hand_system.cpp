@@ -1,0 +1,44 @@
+#include "solitaire/systems/right_hand_system.h"
+
+#include "engine/core/component_registry.h"
+#include "solitaire/card_order.h"
+#include "solitaire/deck/my_poker_helper.h"
+#include "solitaire/pokers/wild_poker.h"
+
+namespace Quindle {
+
+constexpr int kShownPokers = 2;
+
+REGISTER_COMPONENT(RightHandSystem);
+
+bool RightHandSystem::EatingPoker(const Poker& poker) const {
+  return !IsEmpty() && MyPokerHelper::EatingPoker(*hand_pokers.back(), poker);
+}
+
+bool RightHandSystem::ShowsWild() const { return !!LastPoker().As<WildPoker>(); }
+
+void RightHandSystem::EatPoker(Poker& poker) {
+  UpdateLayer();
+  hand_pokers.push_back(poker);
+  poker.UpdateZIndex(CardOrder::kPileTop);
+  poker.node().SetParent(node(), Keep::kWorld);
+}
+
+Ref<Poker> RightHandSystem::PopPoker() {
+  const Ref<Poker> poker = LastPoker();
+  if (poker) hand_pokers.pop_back();
+  UpdateLayer();
+  return poker;
+}
+
+void RightHandSystem::UpdateLayer() {
+  int depth = static_cast<int>(hand_pokers.size());
+  for (const Ref<Poker>& poker : hand_pokers) {
+    const bool shown = depth <= kShownPokers;
+    poker->node().SetActive(shown);
+    if (shown) poker->UpdateZIndex(CardOrder::kPileTop - CardOrder::kStep * depth);
+    --depth;
+  }
+}
+
+}  // namespace Quindle
