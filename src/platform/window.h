@@ -14,6 +14,12 @@ class Window {
 
   // In real pixels, which on a dense screen are more than the desktop counts.
   virtual PixelSize Size() const = 0;
+
+  // How many pixels along each edge a notch or a rounded corner may hide. A desktop has none.
+  struct Edges {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+  virtual Edges HiddenEdges() const { return {}; }
   // Everything that happened since the last call, oldest first.
   virtual std::vector<InputEvent> PollEvents() = 0;
 

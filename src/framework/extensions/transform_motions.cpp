@@ -27,7 +27,8 @@ float FlightTime(const Node& node, Vec3 end, float longest) {
 }
 
 // Start, control point and end. The arc bulges by its own length, upwards for `side` 1 and
-// downwards for -1; a level one always sags.
+// downwards for -1; a level one always sags. The bulge leans rather than standing square to the
+// way, and the flights are tuned to that.
 std::vector<Vec3> Arc(Vec3 start, Vec3 end, float side = 1) {
   end.z = start.z;
   const Vec3 way = end - start;

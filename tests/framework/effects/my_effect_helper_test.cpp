@@ -1,0 +1,121 @@
+#include "framework/effects/my_effect_helper.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/scene_tree.h"
+#include "engine/ui/rectangles.h"
+#include "engine/ui/text.h"
+#include "framework/effects/bubble.h"
+#include "framework/effects/my_particle_system_helper.h"
+#include "framework/extensions/memory_string_extensions.h"
+#include "framework/scenes/ui_effect_helper.h"
+#include "support/scene_test.h"
+
+namespace Lumbrix {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::vector<std::string> TextsIn(const Node& node) {
+  std::vector<std::string> texts;
+  for (const Ref<Text>& label : node.AllInChildren<Text>()) texts.push_back(label->GetText());
+  return texts;
+}
+
+class MyEffectHelperTest : public SceneTest {
+ protected:
+  static Ref<Bubble> OpenBubble() { return RootNode().InChildren<Bubble>(); }
+
+  Node& widget = *OpenCanvas(R"({"name": "widget", "position": [300, 400]})").Child(0);
+  int closings = 0;
+  const Action count_closing = [this] { ++closings; };
+};
+
+TEST_F(MyEffectHelperTest, CoinsLandInTurnEvenOnATargetThatHasGone) {
+  std::vector<int> arrivals;
+  MyEffectHelper::FlyCoins3D(3, {0, 0}, widget, [&](int index) { arrivals.push_back(index); });
+  RunFor(0.4);
+  // Half way to (3, 4), and three quarters of a bend of 0.75 to the side of it.
+  const Vec2 coin = RootNode().Find("booster_coins_harvest_effect")->WorldPosition();
+  EXPECT_LT(glm::distance(coin, Vec2(1.5f, 2) + 0.5625f * Vec2(-0.8f, 0.6f)), 0.15f);
+  RunFor(0.45);
+  EXPECT_THAT(arrivals, ElementsAre(0));
+  EXPECT_GT(widget.LocalScale().x, 1);
+
+  widget.Destroy();
+  RunFor(1);
+  EXPECT_THAT(arrivals, ElementsAre(0, 1, 2));
+  EXPECT_FALSE(RootNode().TryFind("booster_coins_harvest_effect"));
+}
+
+TEST_F(MyEffectHelperTest, TextsAndParticlesCleanUpAfterThemselves) {
+  MyEffectHelper::FlyBooster("booster_coins", 1500, {0, 0});
+  MyEffectHelper::FlyEffect("fly_effect_label_ui", "Bonus", "20 x2", {0, 0});
+  MemoryStringExtensions::ShowAsToast("first");
+  MemoryStringExtensions::ShowAsToast("too soon");
+  const Ref<Node> ribbons = MyParticleSystemHelper::Instantiate("fx_ribbons", {0, 8}, 1);
+  const Node& overlay = UIEffectHelper::Get().node();
+  EXPECT_THAT(TextsIn(overlay), ElementsAre("+1,500", "Bonus", "20 x2", "first"));
+  RunFor(0.8);
+  MemoryStringExtensions::ShowAsToast("second");
+  EXPECT_THAT(TextsIn(overlay), ElementsAre("first", "second"));
+  RunFor(6);
+  EXPECT_EQ(overlay.ChildCount(), 0);
+  EXPECT_FALSE(ribbons);
+  EXPECT_THAT(Missing(), IsEmpty());
+}
+
+TEST_F(MyEffectHelperTest, ABubbleTakesTheBackKeyAndClosesOnce) {
+  int scene_backs = 0;
+  widget.InParents<BaseScene>()->on_esc_click = [&] { ++scene_backs; };
+  MyEffectHelper::CreateFlipMessage(widget, "Moo", {}, count_closing);
+  RunFor(0.3);
+  Back();
+  Tap({0, 0});
+  EXPECT_EQ(scene_backs, 0);
+  RunFor(0.3);
+  EXPECT_EQ(closings, 1);
+  EXPECT_FALSE(OpenBubble());
+
+  MyEffectHelper::CreateFlipMessage(widget, "Moo");
+  const auto next = MySceneManager::GetDefault().Navigation("sample_screen");
+  next->on_esc_click = [&] { ++scene_backs; };
+  RunFor(0.1);
+  Back();
+  EXPECT_EQ(scene_backs, 1);
+}
+
+TEST_F(MyEffectHelperTest, ATimedBubbleClosesOnAPressOrByItself) {
+  MyEffectHelper::CreateDefaultFlipMessage(widget, "Moo", {}, count_closing);
+  RunFor(1);
+  Tap({0, 0});
+  RunFor(0.3);
+  EXPECT_EQ(closings, 1);
+  MyEffectHelper::CreateDefaultFlipMessage(widget, "Baa", {}, count_closing);
+  RunFor(3.1);
+  EXPECT_EQ(closings, 1);
+  RunFor(0.5);
+  EXPECT_EQ(closings, 2);
+}
+
+TEST_F(MyEffectHelperTest, ARewardBubbleListsItsRowsAndStaysOnScreen) {
+  // The shipped row has a component of the game's.
+  UseFiles({{"reward_booster_ui.prefab", R"({"size": [200, 220],
+      "children": [{"name": "number", "components": {"Text": {}}}]})"}});
+  for (const Vec2 corner : {Vec2(-880, 470), Vec2(880, 470), Vec2(-880, -470), Vec2(880, -470)}) {
+    widget.SetAnchoredPosition(corner);
+    MyEffectHelper::CreateBoosters(widget, {{"booster_a", 2000}}, {{"icon_booster_dice.png", 3}});
+    RunFor(0.3);
+    EXPECT_THAT(TextsIn(OpenBubble()->node()), ElementsAre("2,000", "3"));
+    const Rect bounds = BoundsIn(OpenBubble()->node(), *widget.Parent());
+    const Rect view = widget.Parent()->LocalRect();
+    EXPECT_TRUE(view.Contains(bounds.min) && view.Contains(bounds.max));
+    Tap({0, 0});
+    RunFor(0.3);
+    EXPECT_FALSE(OpenBubble());
+  }
+}
+
+}  // namespace
+}  // namespace Lumbrix
