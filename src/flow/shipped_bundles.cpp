@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/field_value.h"
 #include "engine/core/world.h"
+#include "framework/configs/channel.h"
 #include "platform/host.h"
 #include "platform/storage.h"
 
@@ -13,8 +14,8 @@ namespace Quindle {
 using namespace Engine;
 
 std::vector<std::shared_ptr<const Bundle>> OpenShippedBundles(const std::filesystem::path& folder) {
-  const std::filesystem::path root = folder / "Vantry-GooglePlay";
-  const auto manifest = Bundle::Open(root / "Vantry-GooglePlay.assetbundle");
+  const std::filesystem::path root = folder / Lumbrix::Channel::kBundleRoot;
+  const auto manifest = Bundle::Open(root / Lumbrix::Channel::kManifestBundle);
   const std::optional<size_t> list = manifest->Find("assetbundlemanifest");
   if (!list) throw AssetError("the bundle " + manifest->Name() + " is damaged: it has no manifest");
 
