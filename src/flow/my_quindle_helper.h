@@ -48,6 +48,8 @@ class MyQuindleHelper {
   // The same for a given level, which has to name its chapter.
   static void JoinPlayLevelStart(const LevelFiles& level, int play_bet,
                                  const Action& pay_entry = {});
+  // The last step of that, under the curtain: the play screen, and all that follows its result.
+  static void OpenPlayScene(const SolitaireStart& start);
 
   // --- level_report.cpp ---
 

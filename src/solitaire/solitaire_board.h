@@ -24,6 +24,7 @@ class PokerSelectSystem;
 class RewardSystem;
 class RightHandSystem;
 class StreakSystem;
+class TutorialSystem;
 
 enum class GameState { kStart, kRunning, kOver };
 
@@ -132,6 +133,7 @@ class SolitaireBoard final : public Component {
   Ref<StreakSystem> streak_system;
   Ref<RewardSystem> reward_system;
   Ref<DisableSystem> disable_system;
+  Ref<TutorialSystem> tutorial_system;
   StepBufferSystem step_buffer_system;
   PlayCoinsSystem play_coins_system{*this};
   AssistSystem assist_system{*this};

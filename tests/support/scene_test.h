@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/view.h"
+#include "engine/ui/text.h"
 #include "framework/scenes/my_scene_manager.h"
 #include "support/content_test.h"
 
@@ -10,6 +11,9 @@ namespace Lumbrix {
 class SceneTest : public ContentTest {
  protected:
   using Type = Platform::InputEvent::Type;
+
+  // Long enough for any screen or overlay to start taking input.
+  static constexpr double kOpeningTime = 1;
 
   // Each of these runs at least one frame.
   void Point(Type type, Vec2 point) {
@@ -26,6 +30,8 @@ class SceneTest : public ContentTest {
     host.window().Push({.type = Type::kKeyDown, .key = Platform::Key::kEscape});
     Step();
   }
+
+  static std::string TextOf(const Ref<Node>& node) { return node->InChildren<Text>()->GetText(); }
 
   // Opens a screen whose canvas holds these nodes, as a template would list them, and gives the
   // canvas.

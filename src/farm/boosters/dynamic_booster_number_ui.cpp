@@ -39,9 +39,14 @@ Routine DynamicBoosterNumberUI::CountUp() {
   const std::int64_t gain = target_number - booster_number;
   const std::int64_t step = gain / kMostTicks + 1;
   const std::int64_t ticks = gain / step;
+  const std::int64_t start_number = booster_number;
+  const double start_time = Time::Now();
+  // Ticks are about a frame long, so waiting for each in turn would round the whole count up.
   while (booster_number < target_number) {
-    co_await Seconds(kCountTime / static_cast<double>(ticks));
-    Show(std::min(booster_number + step, target_number));
+    co_await NextFrame();
+    const double share = (Time::Now() - start_time) / kCountTime;
+    const auto ticks_done = static_cast<std::int64_t>(share * static_cast<double>(ticks));
+    Show(std::min(start_number + ticks_done * step, target_number));
   }
 }
 

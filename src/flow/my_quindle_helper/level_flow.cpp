@@ -100,12 +100,14 @@ void MyQuindleHelper::JoinPlayLevelStart(const LevelFiles& level, int play_bet,
   // A forced tutorial comes up again until it is won.
   if (!start.forcibly_tutorial_level) CountAsPlayed(start);
 
-  MyLoadingHelper::LoadingScene([start] {
-    MySceneManager::GetDefault()
-        .Navigation<PlayScene>(PlayScene::kTemplate)
-        ->StartPlay(MySolitaireHelper::GetDefaultChapterConfig(), start,
-                    [start](const SolitaireResult& result) { OnResult(start, result); });
-  });
+  MyLoadingHelper::LoadingScene([start] { OpenPlayScene(start); });
+}
+
+void MyQuindleHelper::OpenPlayScene(const SolitaireStart& start) {
+  MySceneManager::GetDefault()
+      .Navigation<PlayScene>(PlayScene::kTemplate)
+      ->StartPlay(MySolitaireHelper::GetDefaultChapterConfig(), start,
+                  [start](const SolitaireResult& result) { OnResult(start, result); });
 }
 
 }  // namespace Quindle

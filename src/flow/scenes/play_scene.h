@@ -21,6 +21,10 @@ class PlayScene final : public BaseScene {
   void StartPlay(const ChapterConfig& chapter_config, const SolitaireStart& solitaire_start,
                  std::function<void(const SolitaireResult&)> callback);
 
+  // Asks before the level is left. With winnings at stake that is giving up, and they are listed;
+  // with none it is a plain quit.
+  static void StartQuitGameConfirm(SolitaireBoard& solitaire_board);
+
   // Null until the level has started.
   const Ref<SolitaireBoard>& Board() const { return board; }
 
@@ -28,6 +32,7 @@ class PlayScene final : public BaseScene {
   Event<> undo_tutorial_changed;
 
  private:
+  void WireButtons(const SolitaireStart& solitaire_start);
   void CreateBackground(const ChapterConfig& chapter_config);
 
   Ref<SolitaireBoard> board;

@@ -45,7 +45,7 @@ void AddContour(Mesh& mesh, const BaseTutorial::Hole& hole, float distance, Colo
 
 void BaseTutorial::Bind(Fields& fields) {
   Graphic::Bind(fields);
-  fields("rim_color", rim_color);
+  fields("rim_color", rim_color)("margin", margin);
 }
 
 void BaseTutorial::SetTarget(const Ref<Node>& target, bool pass_through, float local_scale) {
@@ -67,10 +67,10 @@ bool BaseTutorial::IsRaycastLocationValid(Vec2 world_point) const {
 void BaseTutorial::Draw(DrawList& list) {
   Mesh& mesh = list.Scratch();
   if (hole.size.x > 0 && hole.size.y > 0) {
-    AddContour(mesh, hole, 0, rim_color.WithAlpha(0));
-    AddContour(mesh, hole, kRimStart, rim_color);
-    AddContour(mesh, hole, kRimEnd, rim_color);
-    AddContour(mesh, hole, kGlowEnd, color);
+    AddContour(mesh, hole, margin, rim_color.WithAlpha(0));
+    AddContour(mesh, hole, margin + kRimStart, rim_color);
+    AddContour(mesh, hole, margin + kRimEnd, rim_color);
+    AddContour(mesh, hole, margin + kGlowEnd, color);
   } else {
     AddContour(mesh, hole, 0, color);
   }

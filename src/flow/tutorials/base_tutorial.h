@@ -38,6 +38,7 @@ class BaseTutorial : public Graphic, public RaycastFilter {
  private:
   Ref<Node> pass_through_area;
   Color rim_color = kWhite;
+  float margin = 0;  // clear space between the hole and its rim
 };
 
 }  // namespace Quindle

@@ -132,7 +132,10 @@ void TutorialHelper::StartArrow(const Ref<Node>& target, Direction direction, Po
   const auto [outwards, angle] = kArrowSides.at(static_cast<size_t>(direction));
   const Ref<Node> arrow = Instantiate("tutorial_arrow_ui", tutorial_background_ui);
   const Rect bounds = BoundsIn(*target, *tutorial_background_ui);
-  const Vec2 edge = bounds.Center() + outwards * bounds.Size() / 2.f + Vec2(arrow_offset);
+  // On the target's edge, in line with its pivot.
+  const Vec2 pivot = tutorial_background_ui->WorldToLocal(target->WorldPosition());
+  const Vec2 side = bounds.Center() + outwards * bounds.Size() / 2.f;
+  const Vec2 edge = glm::mix(pivot, side, glm::abs(outwards)) + Vec2(arrow_offset);
   arrow->SetLocalRotation(angle);
   arrow->SetLocalPosition(edge);
   Sequence()

@@ -4,6 +4,7 @@
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/left_hand_system.h"
+#include "solitaire/tutorial/tutorial_system.h"
 
 namespace Quindle {
 namespace {
@@ -78,6 +79,7 @@ void SolitaireBoard::StartBoosterLogic() {
   step_buffer_system.StartBuffer();
   game_state = GameState::kRunning;
   start_playing.Invoke();
+  tutorial_system->StartTutorial();
   // Either may have come about before anyone was listening.
   if (desk_pokers.empty()) StartLevelCompleted();
   if (left_hand_system->IsEmpty()) left_hand_system->HandEvent();

@@ -11,6 +11,7 @@
 #include "solitaire/systems/reward_system.h"
 #include "solitaire/systems/right_hand_system.h"
 #include "solitaire/systems/streak_system.h"
+#include "solitaire/tutorial/tutorial_system.h"
 
 namespace Quindle {
 namespace {
@@ -46,6 +47,7 @@ void SolitaireBoard::StartLevelGiveup() {
 void SolitaireBoard::LevelQuit() {
   if (game_state == GameState::kOver) return;
   game_state = GameState::kOver;
+  tutorial_system->LevelQuit();
   SolitaireResult result = MakeResult();
   result.player_quit = true;
   RaiseResult(result);
@@ -97,6 +99,7 @@ Routine SolitaireBoard::PayRemainingPokers() {
 }
 
 Routine SolitaireBoard::LevelGiveup() {
+  tutorial_system->LevelQuit();
   InputLock lock(*this);
   for (const auto* pokers :
        {&desk_pokers, &left_hand_system->hand_pokers, &right_hand_system->hand_pokers}) {

@@ -10,6 +10,7 @@
 #include "solitaire/systems/poker_collider.h"
 #include "solitaire/systems/right_hand_system.h"
 #include "solitaire/systems/streak_system.h"
+#include "solitaire/tutorial/tutorial_system.h"
 
 namespace Quindle {
 namespace {
@@ -40,10 +41,12 @@ Routine SolitaireBoard::FindPoker(Ref<Poker> poker) {
     const std::vector<Ref<Poker>> witnesses = top_desk_pokers;
     if (poker->Attack()) {
       co_await React(witnesses, &Poker::EatPoker);
+      tutorial_system->StartTutorial();
     } else if (right_hand_system->EatingPoker(*poker)) {
       PlayPoker(*poker);
       co_await React(witnesses, &Poker::EatPoker);
       RefreshTopPokers();
+      tutorial_system->StartTutorial();
       assist_system.EatPoker();
     }
   }
@@ -60,7 +63,8 @@ void SolitaireBoard::PlayPoker(Poker& poker) {
 }
 
 void SolitaireBoard::OnDrawClicked() {
-  if (game_state == GameState::kRunning && disable_system->AvailableHand()) {
+  if (game_state == GameState::kRunning && disable_system->AvailableHand() &&
+      tutorial_system->AvailableHand()) {
     StartRoutine(PlayerNextHandPoker());
   }
 }
@@ -83,6 +87,9 @@ Routine SolitaireBoard::PlayerNextHandPoker() {
   co_await React(top_desk_pokers, &Poker::NextPoker);
   streak_system->NextPoker();
   play_coins_system.NextPoker();
+  tutorial_system->StartTutorial();
+  tutorial_system->FlipPoker();
+  if (!missed.empty()) tutorial_system->PokerMissing(solitaire_start.undo_tutorial);
 }
 
 bool SolitaireBoard::RefuseOverWild() const {

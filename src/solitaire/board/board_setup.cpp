@@ -13,6 +13,7 @@
 #include "solitaire/systems/reward_system.h"
 #include "solitaire/systems/right_hand_system.h"
 #include "solitaire/systems/streak_system.h"
+#include "solitaire/tutorial/tutorial_system.h"
 
 namespace Quindle {
 namespace {
@@ -35,6 +36,8 @@ void SolitaireBoard::StartPlay(BaseScene& scene, SolitaireStart start) {
   if (!solitaire_start.dice_available) AddCoinExtras();
   CreateDeskPokers();
   CreatePiles();
+  tutorial_system = node().Add<TutorialSystem>();
+  tutorial_system->StartTutorialSystem(*this, scene, solitaire_start.tutorial_content);
   StartRoutine(StartShuffleLogic());
 }
 

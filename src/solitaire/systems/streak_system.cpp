@@ -15,6 +15,7 @@
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/reward_system.h"
+#include "solitaire/tutorial/tutorial_system.h"
 
 namespace Quindle {
 
@@ -72,7 +73,9 @@ bool StreakSystem::EatPoker(const Poker& poker) {
   if (std::ssize(streak_suits) < streak_group || streak_tutorial) return true;
 
   streak_tutorial = true;
-  CompleteStreak(Multiple());
+  const int multiple = Multiple();
+  solitaire_board->tutorial_system->StreakReward(
+      multiple, Guard([this, multiple] { CompleteStreak(multiple); }));
   return false;
 }
 

@@ -1,7 +1,7 @@
 // Starting a level straight from its files.
 
+#include "flow/my_quindle_helper.h"
 #include "flow/my_stack_helper.h"
-#include "flow/scenes/play_scene.h"
 #include "framework/json/json_record.h"
 #include "framework/scenes/my_scene_manager.h"
 #include "platform/common/files.h"
@@ -42,11 +42,10 @@ void Play(Driver& driver, SolitaireStart start) {
   driver.Settle();
   start.chapter_config = MySolitaireHelper::GetDefaultChapterConfig();
   start.play_level = MySolitaireHelper::GetPlayLevel();
+  start.play_level_start = Time::Now();
   MyStackHelper::RestSolitaire();
   MySceneManager::GetFront().Clear();
-  MySceneManager::GetDefault()
-      .Navigation<PlayScene>(PlayScene::kTemplate)
-      ->StartPlay(start.chapter_config, start, nullptr);
+  MyQuindleHelper::OpenPlayScene(start);
   driver.Step();
 }
 

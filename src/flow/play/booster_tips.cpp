@@ -1,0 +1,72 @@
+#include "flow/play/booster_tips.h"
+
+#include "data/my_statistics_helper.h"
+#include "engine/engine.h"
+#include "engine/ui/button.h"
+#include "flow/my_stack_helper.h"
+#include "flow/scenes/play_scene.h"
+#include "flow/tutorials/tutorial_helper.h"
+#include "framework/audio/my_audio_helper.h"
+#include "framework/localization/localization_helper.h"
+#include "solitaire/solitaire_board.h"
+#include "solitaire/systems/left_hand_system.h"
+#include "solitaire/tutorial/tutorial_system.h"
+
+namespace Quindle {
+namespace {
+
+constexpr float kSlideInTime = 0.25f;
+constexpr float kPulseScale = 1.2f;
+constexpr float kPulseTime = 0.25f;
+constexpr int kPulses = 3;
+constexpr const char* kMoreCardsTipSeen = "hand_tutorial";
+constexpr const char* kWildTipSeen = "wild_tutorial";
+
+}  // namespace
+
+REGISTER_COMPONENT(BoosterTips);
+
+void BoosterTips::Bind(Fields& fields) { fields("step_btn", step_btn)("wild_btn", wild_btn); }
+
+void BoosterTips::StartTips(SolitaireBoard& solitaire_board) {
+  board = solitaire_board;
+  board->assist_system.wild_event.Add(this, [this] { OfferWildCard(); });
+  board->assist_system.hand_event.Add(this, [this] { OfferMoreCards(); });
+  board->left_hand_system->on_changed.Add(this, [this](bool hand_empty) {
+    if (!hand_empty || board->game_state != GameState::kRunning) return;
+    MyStackHelper::DelayRunning(kSlideInTime, Guard([this] { OfferMoreCards(); }));
+  });
+}
+
+void BoosterTips::OfferMoreCards() {
+  MyStackHelper::DelayRunning(kSlideInTime);
+  // Cards that have come into the pile since have sent the button away again.
+  if (!board->left_hand_system->IsEmpty() || !board->assist_system.WildAssist()) return;
+  if (!CanExplain(*step_btn, kMoreCardsTipSeen)) return;
+  MyAudioHelper::PlaySound("guid_tip");
+  Explain(step_btn, kMoreCardsTipSeen, "hand_tutorial_message");
+}
+
+void BoosterTips::OfferWildCard() {
+  Node& button = wild_btn->node();
+  if (!button.IsActive()) return;
+  MyAudioHelper::PlaySound("wild_tip");
+  Sequence()
+      .Append(button.ScaleTo(kPulseScale, kPulseTime))
+      .Append(button.ScaleTo(1, kPulseTime))
+      .SetLoops(kPulses);
+  if (CanExplain(*wild_btn, kWildTipSeen)) Explain(wild_btn, kWildTipSeen, "wild_tutorial_message");
+}
+
+bool BoosterTips::CanExplain(const Button& button, const char* flag) const {
+  return board->game_state == GameState::kRunning && button.node().IsActiveInHierarchy() &&
+         !board->tutorial_system->tutorialing() && !TutorialHelper::IsShowing(*board->play_scene) &&
+         !MyStatisticsHelper::GetBool(flag);
+}
+
+void BoosterTips::Explain(const Ref<Button>& button, const char* flag, const char* text_key) {
+  TutorialHelper::StartButtonTutorial(button, Localize(text_key), {0, 0}, Direction::kUp, {0, 0},
+                                      [flag] { MyStatisticsHelper::SetBool(flag, true); });
+}
+
+}  // namespace Quindle

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/lumbrix.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Quindle {
+
+class SolitaireBoard;
+
+// Points a player who is stuck to the wild card and more-cards buttons. Each is explained once in a
+// player's life, by a tip that only a tap on the button ends, so never while it is out of reach.
+class BoosterTips final : public Component {
+ public:
+  void Bind(Fields& fields) override;
+
+  void StartTips(SolitaireBoard& solitaire_board);
+
+ private:
+  void OfferMoreCards();
+  void OfferWildCard();
+  // `flag` is the statistics flag that remembers the tip.
+  bool CanExplain(const Button& button, const char* flag) const;
+  void Explain(const Ref<Button>& button, const char* flag, const char* text_key);
+
+  Ref<SolitaireBoard> board;
+  Ref<Button> step_btn;
+  Ref<Button> wild_btn;
+};
+
+}  // namespace Quindle

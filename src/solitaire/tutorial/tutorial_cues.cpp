@@ -1,0 +1,73 @@
+#include "solitaire/tutorial/tutorial_cues.h"
+
+#include "engine/engine.h"
+#include "engine/ui/text.h"
+#include "flow/tutorials/tutorial_helper.h"
+#include "framework/extensions/sprite_renderer_extension.h"
+
+namespace Quindle {
+namespace {
+
+constexpr Vec3 kAbove{0, 1, 0};
+constexpr Vec3 kBelow{0, -1, 0};
+constexpr float kMarkerDistance = 1.5f;
+constexpr float kBobDistance = 0.5f;
+constexpr float kBobTime = 1;
+constexpr float kPulseAlpha = 0.3f;
+constexpr float kPulseTime = 0.8f;
+
+}  // namespace
+
+void TutorialCues::PointAtCard(const Node& card) {
+  StartHighlight(card, "tutorial_poker_1", kBelow);
+}
+
+void TutorialCues::PointAtDrawPile(const Node& pile) {
+  StartHighlight(pile, "tutorial_poker_2", kAbove);
+}
+
+void TutorialCues::LightCard(const Node& card) {
+  const Ref<Node> marker = CreateMarker("tutorial_poker_3", card.WorldPosition());
+  marker->SetLocalRotation(card.LocalRotation().z);
+  Sequence()
+      .Append(SpriteRendererExtension::DOFade(*marker, kPulseAlpha, kPulseTime))
+      .Append(SpriteRendererExtension::DOFade(*marker, 1, kPulseTime))
+      .SetLoops(kEndless)
+      .SetTarget(*marker);
+}
+
+void TutorialCues::DestorySteps() {
+  for (const Ref<Node>& marker : std::exchange(markers, {})) {
+    if (marker) marker->Destroy();
+  }
+}
+
+void TutorialCues::StartMessage(const std::string& message, Vec3 dialog_position) {
+  if (message == message_content) return;
+  message_content = message;
+  if (!tutorial_message_ui) {
+    tutorial_message_ui = TutorialHelper::CreateDialog(canvas, message, dialog_position);
+  } else if (message.empty()) {
+    std::exchange(tutorial_message_ui, nullptr)->Destroy();
+  } else {
+    tutorial_message_ui->InChildren<Text>()->SetText(message);
+  }
+}
+
+Ref<Node> TutorialCues::CreateMarker(std::string_view name, Vec3 world_position) {
+  const Ref<Node> marker = markers.emplace_back(Instantiate(name, board));
+  marker->SetWorldPosition(world_position);
+  return marker;
+}
+
+void TutorialCues::StartHighlight(const Node& target, std::string_view name, Vec3 direction) {
+  const Ref<Node> marker = CreateMarker(name, target.WorldPosition() + direction * kMarkerDistance);
+  const Vec3 rest = marker->LocalPosition();
+  Sequence()
+      .Append(marker->MoveTo(rest + direction * kBobDistance, kBobTime))
+      .Append(marker->MoveTo(rest, kBobTime))
+      .SetLoops(kEndless)
+      .SetTarget(*marker);
+}
+
+}  // namespace Quindle

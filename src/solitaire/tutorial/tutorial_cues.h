@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/lumbrix.h"
+
+namespace Quindle {
+
+// The parts of a tutorial that stay up while the player plays on: markers on the board, and the
+// guide's message.
+class TutorialCues {
+ public:
+  TutorialCues() = default;
+  TutorialCues(Node& board, Node& canvas) : board(board), canvas(canvas) {}
+
+  void PointAtCard(const Node& card);
+  void PointAtDrawPile(const Node& pile);
+  void LightCard(const Node& card);
+  void DestorySteps();
+
+  // An empty text removes the message. One that is up keeps its place when its text changes.
+  void StartMessage(const std::string& message, Vec3 dialog_position);
+  void RemoveMessage() { StartMessage({}, {}); }
+
+ private:
+  Ref<Node> CreateMarker(std::string_view name, Vec3 world_position);
+  void StartHighlight(const Node& target, std::string_view name, Vec3 direction);
+
+  Ref<Node> board;
+  Ref<Node> canvas;
+  std::vector<Ref<Node>> markers;
+  Ref<Node> tutorial_message_ui;
+  std::string message_content;
+};
+
+}  // namespace Quindle

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "solitaire/tutorial/tutorial_config.h"
+
+namespace Quindle {
+
+// A level's tutorial steps and how far the player has come. The steps that wait for a card to turn
+// over stand outside that order.
+class TutorialScript {
+ public:
+  TutorialScript() = default;
+  explicit TutorialScript(std::string_view tutorial_content);
+
+  // Moves on; absent past the end.
+  std::optional<TutorialConfig> TakeNext();
+  // The first step of that type that has not been started, or null.
+  const TutorialConfig* FindAhead(std::string_view type) const;
+
+  bool Watches(std::string_view card_content) const;
+  // The first step that waits for that card; each is given once.
+  std::optional<TutorialConfig> TakeWatched(std::string_view card_content);
+
+ private:
+  std::vector<TutorialConfig> tutorial_configs;
+  std::vector<TutorialConfig> poker_configs;
+  size_t tutorial_number = 0;
+};
+
+}  // namespace Quindle

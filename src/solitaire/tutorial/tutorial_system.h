@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/helpers/delay_behaviour.h"
+#include "solitaire/tutorial/tutorial_cues.h"
+#include "solitaire/tutorial/tutorial_script.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Lumbrix {
+class BaseScene;
+}
+
+namespace Quindle {
+
+class Poker;
+class SolitaireBoard;
+
+// Teaches a level by its script, which moves on a step with every play, draw, undo and tap on a
+// dialog. Beside the script it gives hints after a pause, explains streaks, and offers a free undo
+// the first time a card is missed. docs/levels.md describes the scripts.
+class TutorialSystem final : public DelayBehaviour {
+ public:
+  void StartTutorialSystem(SolitaireBoard& board, BaseScene& scene,
+                           std::string_view tutorial_content);
+
+  // Starts the next step.
+  void StartTutorial();
+  // After a draw, and after the step that it started.
+  void FlipPoker();
+  // After a draw that left a playable card behind. `undo_tutorial` shows the tip even to a player
+  // who has seen it.
+  void PokerMissing(bool undo_tutorial);
+  // A streak is complete. `completion` pays it: at once, or when the player has read about it.
+  void StreakReward(int multiple, Action completion);
+  void Undo();
+  void LevelQuit();
+
+  // Whether the script lets the player draw or use a wild card, and undo.
+  bool AvailableHand() const;
+  bool AvailableUndo() const;
+
+  // Whether something of the tutorial is waiting for the player.
+  bool tutorialing() const { return waiting; }
+
+ private:
+  // The steps; tutorial_system.cpp.
+  void StartStep(const TutorialConfig& step);
+  void ShowDialog(const TutorialConfig& step);
+  void PointAtPlayableCard(const TutorialConfig& step);
+  void LightPlayableCards(const TutorialConfig& step);
+  void PointAtDrawPile(const TutorialConfig& step);
+  void LiftNamedCards(const TutorialConfig& step);
+  void LightRewardPanel(const TutorialConfig& step);
+  void LightFirstLock(const TutorialConfig& step);
+  Routine UpdateHandPoker(Ref<Poker> hand_poker);
+  void OpenDialog(const TutorialConfig& step, float background_fade, Action before_next = {});
+  std::vector<Ref<Poker>> PlayableCards() const;
+  bool IsRunning() const;
+
+  // The tips beside them; tutorial_tips.cpp.
+  void JoinSoftTip();
+  void StartSoftTip();
+  void ShowUndoTip(const Ref<Button>& button);
+  bool IsListeningFor(std::string_view type) const;
+  void ExplainStreakBar(const std::string& message, Vec3 dialog_position, Vec3 arrow_offset,
+                        Action done);
+
+  Ref<SolitaireBoard> solitaire_board;
+  Ref<BaseScene> base_scene;
+  TutorialScript script;
+  TutorialCues cues;
+  std::optional<TutorialConfig> next_tutorial;  // the step that is listening for its event
+  Tween soft_tip_timer;
+  bool soft_tiping = false;
+  bool disable_hand = false;
+  bool waiting = false;
+  std::set<int> streak_reward_multiples;  // those already explained
+};
+
+}  // namespace Quindle

@@ -1,0 +1,106 @@
+// The tutorial's tips beside its script: hints after a pause, streaks, and the free undo.
+
+#include "data/my_statistics_helper.h"
+#include "engine/engine.h"
+#include "engine/ui/button.h"
+#include "flow/my_stack_helper.h"
+#include "flow/scenes/play_scene.h"
+#include "flow/tutorials/tutorial_helper.h"
+#include "framework/audio/my_audio_helper.h"
+#include "framework/localization/localization_helper.h"
+#include "solitaire/pokers/poker.h"
+#include "solitaire/solitaire_board.h"
+#include "solitaire/systems/left_hand_system.h"
+#include "solitaire/systems/streak_system.h"
+#include "solitaire/tutorial/tutorial_system.h"
+
+namespace Quindle {
+namespace {
+
+constexpr float kCardHintDelay = 2;
+constexpr float kDrawHintDelay = 4;
+constexpr float kTipDelay = 0.5f;
+constexpr Vec3 kCenter{0};
+constexpr Vec3 kSuitsArrowOffset{-200, 0, 0};
+constexpr Vec3 kStarArrowOffset{-150, -50, 0};
+constexpr const char* kUndoTipSeen = "undo_tutorial";
+
+}  // namespace
+
+void TutorialSystem::JoinSoftTip() {
+  if (!soft_tiping) return;
+  soft_tip_timer.Kill();
+  const bool can_play = !PlayableCards().empty();
+  if (!can_play && solitaire_board->left_hand_system->IsEmpty()) return;
+  soft_tip_timer =
+      After(can_play ? kCardHintDelay : kDrawHintDelay, Guard([this] { StartSoftTip(); }));
+}
+
+void TutorialSystem::StartSoftTip() {
+  if (waiting || !IsRunning()) return;
+  if (const std::vector<Ref<Poker>> playable = PlayableCards(); !playable.empty()) {
+    cues.PointAtCard(playable.front()->node());
+  } else if (!solitaire_board->left_hand_system->IsEmpty()) {
+    cues.PointAtDrawPile(solitaire_board->left_hand_system->node());
+  }
+}
+
+void TutorialSystem::FlipPoker() {
+  if (waiting || !IsListeningFor(TutorialType::monitor_the_flop_type)) return;
+  const TutorialConfig step = *std::exchange(next_tutorial, std::nullopt);
+  ExplainStreakBar(step.multi_language(), step.dialog_position, kSuitsArrowOffset,
+                   [this] { StartTutorial(); });
+}
+
+void TutorialSystem::StreakReward(int multiple, Action completion) {
+  if (const TutorialConfig* step = script.FindAhead(TutorialType::streak_system_type)) {
+    ExplainStreakBar(step->multi_language(), step->dialog_position, kStarArrowOffset, completion);
+  } else if (multiple > 1 && IsListeningFor(TutorialType::streak_multiple_type) &&
+             streak_reward_multiples.insert(multiple).second) {
+    ExplainStreakBar(Localize("message_tutorial_streak_" + std::to_string(multiple)), kCenter,
+                     kSuitsArrowOffset, completion);
+  } else {
+    completion();
+  }
+}
+
+bool TutorialSystem::IsListeningFor(std::string_view type) const {
+  return next_tutorial && next_tutorial->tutorial_type == type;
+}
+
+void TutorialSystem::ExplainStreakBar(const std::string& message, Vec3 dialog_position,
+                                      Vec3 arrow_offset, Action done) {
+  const Ref<Node> suits = solitaire_board->streak_system->node().Find("bk/suits");
+  if (!suits) return done();
+  waiting = true;
+  MyAudioHelper::PlaySound("guid_tip");
+  TutorialHelper::StartHightLight(suits, message, dialog_position, Direction::kDown, arrow_offset,
+                                  Guard([this, done] {
+                                    waiting = false;
+                                    done();
+                                  }));
+}
+
+void TutorialSystem::PokerMissing(bool undo_tutorial) {
+  if (waiting || (!undo_tutorial && MyStatisticsHelper::GetBool(kUndoTipSeen))) return;
+  // While the script forbids undo its button is off the screen, where a tip could never be ended.
+  if (!AvailableUndo() || TutorialHelper::IsShowing(*base_scene)) return;
+  const Ref<Button> button = base_scene->node().Find<Button>("normal_canvas/booster_undo_btn");
+  if (!button) return;
+  waiting = true;
+  button->node().SetActive(true);
+  MyStackHelper::DelayRunning(kTipDelay, Guard([this, button] { ShowUndoTip(button); }));
+}
+
+void TutorialSystem::ShowUndoTip(const Ref<Button>& button) {
+  if (!IsRunning()) return;
+  if (const auto screen = base_scene.As<PlayScene>()) screen->undo_tutorial_changed.Invoke();
+  MyAudioHelper::PlaySound("guid_tip");
+  TutorialHelper::StartButtonTutorial(button, Localize("message_undo_tutorial"), kCenter,
+                                      Direction::kUp, kCenter, Guard([this] {
+                                        waiting = false;
+                                        MyStatisticsHelper::SetBool(kUndoTipSeen, true);
+                                      }));
+}
+
+}  // namespace Quindle
