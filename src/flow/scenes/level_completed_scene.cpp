@@ -14,6 +14,7 @@
 #include "framework/extensions/ui_extensions.h"
 #include "framework/helpers/loader_helper.h"
 #include "framework/localization/localization_helper.h"
+#include "framework/scenes/input_lock.h"
 #include "framework/scenes/my_scene_manager.h"
 #include "solitaire/configs/solitaire_result.h"
 #include "solitaire/configs/solitaire_start.h"
@@ -103,6 +104,7 @@ void LevelCompletedScene::PreparePanel() {
 }
 
 Routine LevelCompletedScene::Present() {
+  const InputLock lock(*this);
   co_await Seconds(kPanelTime);
   for (const char* path : {kRows, kTitle}) TransformExtension::PopIn(*panel->Find(path));
   CountRows();

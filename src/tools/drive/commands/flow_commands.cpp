@@ -1,10 +1,11 @@
-// The times at which the game is on its way from one screen to another.
+// Getting from one screen to another.
 
 #include "engine/core/scene_tree.h"
 #include "flow/app/quindle_splash.h"
 #include "flow/scenes/home_scene.h"
 #include "flow/scenes/loading_scene.h"
 #include "framework/scenes/my_scene_manager.h"
+#include "tools/drive/casual_player.h"
 #include "tools/drive/command.h"
 
 namespace Drive {
@@ -20,6 +21,25 @@ DRIVE_BUSY(IsStarting, "the game is starting");
 
 bool CurtainIsDown(Driver&) { return bool(MySceneManager::GetFront().FindScene<LoadingScene>()); }
 DRIVE_BUSY(CurtainIsDown, "the curtain is down");
+
+void CarryOn(Driver& driver, Arguments& arguments) {
+  constexpr double kPatienceSeconds = 2 * 3600;
+  const std::string screen = arguments.Word();
+  CasualPlayer player;
+  player.careless = arguments.Take("careless");
+
+  const double deadline = Time::RealNow() + kPatienceSeconds;
+  // Some screens never take input before they give way to the next, so each frame is looked at.
+  const auto arrived = [&] { return TopScreen().Name() == screen; };
+  while (!arrived()) {
+    if (Time::RealNow() > deadline) throw Failure("it is stuck on " + TopScreen().Name());
+    const auto point = driver.BusyReason().empty() ? player.NextTap() : std::nullopt;
+    point ? driver.Tap(*point) : driver.Step();
+  }
+  driver.Settle();
+}
+DRIVE_COMMAND(CarryOn, "carry-on",
+              "SCREEN [careless]: taps through tutorials, levels and popups until that is on top");
 
 }  // namespace
 }  // namespace Drive

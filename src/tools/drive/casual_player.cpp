@@ -1,0 +1,63 @@
+#include "tools/drive/casual_player.h"
+
+#include "engine/core/view.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "flow/tutorials/tutorial_overlay.h"
+#include "solitaire/solitaire_board.h"
+#include "solitaire/systems/left_hand_system.h"
+#include "solitaire/systems/right_hand_system.h"
+#include "tools/drive/node_paths.h"
+#include "tools/drive/screens.h"
+
+namespace Drive {
+namespace {
+
+using namespace Quindle;
+
+// The buttons that lead on, the best first. An empty name fits any button.
+constexpr std::array kWaysOn{"quit_btn", "btn_red_long", "next_btn", "play_btn", "close_btn", ""};
+// No run is this long: the card that seems to fit is held by something.
+constexpr int kMostTapsBetweenDraws = 60;
+
+bool IsInSight(Vec2 point) {
+  const Vec2 corner = PerWorld<View>().WorldSize() / 2.f;
+  return Rect{-corner, corner}.Contains(point);
+}
+
+std::optional<Vec2> ReachableButton(std::string_view name) {
+  for (const Ref<Button>& button : TopScreen().AllInChildren<Button>()) {
+    const Node& node = button->node();
+    if (!name.empty() && node.Name() != name) continue;
+    if (!button->IsInteractable() || node.Get<TutorialOverlay>()) continue;
+    const Ref<Node> hit = GraphicRaycaster::Raycast(CenterOf(node));
+    if (hit && hit->IsInside(node) && IsInSight(CenterOf(node))) return CenterOf(node);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Vec2> CasualPlayer::NextTap() {
+  if (TopScreen().InChildren<TutorialOverlay>()) return ReachableButton("").value_or(Vec2(0));
+  if (TopScreen().InChildren<SolitaireBoard>()) return NextMove();
+  for (const char* name : kWaysOn) {
+    if (const std::optional<Vec2> point = ReachableButton(name)) return point;
+  }
+  return std::nullopt;
+}
+
+std::optional<Vec2> CasualPlayer::NextMove() {
+  const SolitaireBoard& board = *TopScreen().InChildren<SolitaireBoard>();
+  if (board.game_state != GameState::kRunning) return std::nullopt;
+  const bool trying = !careless || board.play_coins_system.total_coins == 0;
+  if (trying && ++taps_since_draw <= kMostTapsBetweenDraws) {
+    for (const Ref<Poker>& poker : board.top_desk_pokers) {
+      if (board.right_hand_system->EatingPoker(*poker)) return poker->node().WorldPosition();
+    }
+  }
+  taps_since_draw = 0;
+  return ReachableButton(board.left_hand_system->IsEmpty() ? "give_up_btn" : "left_hand");
+}
+
+}  // namespace Drive

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/math.h"
+
+namespace Drive {
+
+// A player who just wants to get on: follows the tutorials, starts levels, plays the first card
+// that fits, gives up when out of cards and taps popups away. It only says where to tap, and knows
+// no level or popup by heart, so scripts that use it outlast changes to either.
+class CasualPlayer {
+ public:
+  // In world units; absent when there is nothing to do but wait.
+  std::optional<Engine::Vec2> NextTap();
+
+  // Plays no more cards once there are coins to lose, and so loses.
+  bool careless = false;
+
+ private:
+  std::optional<Engine::Vec2> NextMove();
+
+  int taps_since_draw = 0;
+};
+
+}  // namespace Drive
