@@ -55,7 +55,8 @@ void BoosterTips::OfferWildCard() {
       .Append(button.ScaleTo(kPulseScale, kPulseTime))
       .Append(button.ScaleTo(1, kPulseTime))
       .SetLoops(kPulses);
-  if (CanExplain(*wild_btn, kWildTipSeen)) Explain(wild_btn, kWildTipSeen, "wild_tutorial_message");
+  if (!board->tutorial_system->AvailableHand() || !CanExplain(*wild_btn, kWildTipSeen)) return;
+  Explain(wild_btn, kWildTipSeen, "wild_tutorial_message");
 }
 
 bool BoosterTips::CanExplain(const Button& button, const char* flag) const {
