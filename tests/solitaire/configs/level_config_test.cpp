@@ -1,0 +1,98 @@
+#include "solitaire/configs/level_config.h"
+
+#include "solitaire/configs/level_files.h"
+#include "solitaire/deck/card_tables.h"
+#include "support/content_test.h"
+
+namespace Quindle {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using LevelConfigTest = ContentTest;
+
+constexpr char kOneCard[] = R"({"cards": [{"card_type": "normal", "number": 7}]})";
+
+std::string WithCard(std::string_view fields, std::string_view rest = "") {
+  return fmt::format(R"({{"cards": [{{{}}}]{}}})", fields, rest);
+}
+
+TEST_F(LevelConfigTest, RefusesWhatCannotBePlayedAndSaysWhy) {
+  const char* normal = R"("card_type": "normal")";
+  const std::pair<std::string, const char*> cases[] = {
+      {"{\"cards\": [", "not JSON"},
+      {"[]", "no cards"},
+      {R"({"cards": []})", "no cards"},
+      {WithCard(R"("card_type": "normal", "number": 53)"), "card 0"},
+      {WithCard(R"("card_type": "double", "number_string": "5_1")"), "card 0"},
+      {WithCard(R"("card_type": "normal", "number_string": "-14")"), "card 0"},
+      {WithCard(R"("card_type": "normal", "number_string": "-2147483648")"), "card 0"},
+      {WithCard(R"("card_type": "suit", "number": 5)"), "card 0"},
+      {WithCard(R"("card_type": "suit", "number_string": "2_5")"), "card 0"},
+      {WithCard(normal, R"(, "hands": ["", "0_14"])"), "draw-pile card 1"},
+      {WithCard(normal, R"(, "locks": [{"locks": [{"type": "suit", "number": 4}]}])"), "lock 0"},
+  };
+  for (const auto& [text, reason] : cases) {
+    std::string problem;
+    EXPECT_FALSE(LevelConfig::Read(text, problem)) << text;
+    EXPECT_THAT(problem, HasSubstr(reason)) << text;
+  }
+  EXPECT_TRUE(LevelConfig::Get(WithCard(R"("card_type": "step", "number": 99)"), "step"));
+}
+
+TEST_F(LevelConfigTest, KindsThatTheTablesLackAreUnsupported) {
+  const auto supported = [](const std::string& text) {
+    return LevelConfig::Get(text, "test")->IsSupportVersion();
+  };
+  EXPECT_TRUE(supported(WithCard(R"("card_type": "suit", "extras": [{"type": "rope"}])")));
+  EXPECT_FALSE(supported(WithCard(R"("card_type": "dragon")")));
+  EXPECT_FALSE(supported(WithCard(R"("card_type": "suit", "extras": [{"type": "hat"}])")));
+  EXPECT_FALSE(
+      supported(WithCard(R"("card_type": "suit")", R"(, "locks": [{"locks": [{"type": "x"}]}])")));
+}
+
+TEST_F(LevelConfigTest, ATutorialTwinReplacesTheWholeSetOfFiles) {
+  UseFiles(
+      {{"assets/builds/levels/900.json", kOneCard},
+       {"assets/builds/levels/900_r.json", R"({"hand_count": 9, "streaks": ["normal"]})"},
+       {"assets/builds/common/tutorial_levels/900_t.json", WithCard(R"("card_type": "wild")")},
+       {"assets/builds/common/tutorial_levels/900_t.xlsx.json", "[]"},
+       {"assets/builds/common/tutorial_levels/900_t_config.json", R"({"undo_tutorial": true})"},
+       {"assets/builds/levels/901.json", "broken"}});
+
+  const LevelFiles twin = LevelFiles::Read(900, true);
+  EXPECT_EQ(twin.level_config->cards[0].card_type, "wild");
+  EXPECT_EQ(twin.return_config.hand_count, 30);
+  EXPECT_THAT(twin.return_config.streaks, ElementsAre("wild", "coins"));
+  EXPECT_EQ(twin.tutorial_content, "[]");
+  EXPECT_TRUE(twin.solitaire_start.undo_tutorial);
+  EXPECT_FALSE(twin.solitaire_start.wild_available);
+
+  const LevelFiles plain = LevelFiles::Read(900, false);
+  EXPECT_EQ(plain.level_config->cards[0].number, 7);
+  EXPECT_EQ(plain.return_config.hand_count, 9);
+  EXPECT_EQ(plain.tutorial_content, "");
+  EXPECT_TRUE(plain.solitaire_start.wild_available);
+
+  EXPECT_FALSE(LevelFiles::Read(901, true).level_config);
+  EXPECT_FALSE(LevelFiles::Read(902, true).level_config);
+}
+
+TEST(CardTablesTest, TrimsCellsAndSkipsShortRows) {
+  const CardTables tables(" a , suit ,p,b,f,c\r\nshort,1,2,3,4\r\n\r\n", "rope,,card\n", "", "x,y");
+  ASSERT_EQ(tables.poker_configs.size(), 1u);
+  EXPECT_TRUE(tables.FindCard("a")->random_available());
+  EXPECT_EQ(tables.FindCard("a")->collider, "c");
+  EXPECT_EQ(tables.poker_extra_configs.at("rope").prefab, "");
+  EXPECT_TRUE(tables.modify_poker_fronts.empty());
+}
+
+TEST(LevelReturnConfigTest, CoinStreaksCanBeTurnedIntoWildCards) {
+  LevelReturnConfig balance{5, {"coins", "", "normal"}};
+  balance.DisableBoosterCoins();
+  EXPECT_THAT(balance.streaks, ElementsAre("wild", "wild", "normal"));
+}
+
+}  // namespace
+}  // namespace Quindle
