@@ -21,7 +21,7 @@ struct Options {
   bool offline = false;
   std::optional<uint64_t> seed;
   bool headless = false;
-  // Whatever followed "--", for the game's own tools.
+  // Words of the form key=value and whatever followed "--", for the game's own tools.
   std::vector<std::string> arguments;
 };
 

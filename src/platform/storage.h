@@ -28,6 +28,10 @@ class Storage {
 
   virtual bool ShippedExists(std::string_view path) const = 0;
   virtual std::optional<std::string> ReadShipped(std::string_view path) const = 0;
+
+  // Files anywhere on the machine: only for paths that come from the command line.
+  virtual std::optional<std::string> ReadExternal(const std::filesystem::path& file) const = 0;
+  virtual Status WriteExternal(const std::filesystem::path& file, std::string_view bytes) = 0;
 };
 
 }  // namespace Platform

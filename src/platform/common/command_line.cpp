@@ -51,6 +51,12 @@ CommandLineOptions ParseCommandLine(Program program, int argc, const char* const
                    "Fail on any miss that this file does not list")
         ->option_text("FILE");
     app.add_option("SCRIPT", parsed.script, "A file of commands; by default, standard input");
+  } else {
+    app.add_option("KEY=VALUE", parsed.game.arguments,
+                   "level_config=FILE plays a level file; level_configs=PATH number=N balances")
+        ->check([](const std::string& word) {
+          return word.find('=') == word.npos ? word + " is not of that form" : "";
+        });
   }
   // An option that is given twice takes its last value, so that wrappers can supply defaults.
   for (CLI::Option* option : app.get_options()) {
@@ -59,7 +65,6 @@ CommandLineOptions ParseCommandLine(Program program, int argc, const char* const
 
   const std::span words(argv, argc);
   const auto dashes = std::ranges::find(words, std::string_view("--"));
-  if (dashes != words.end()) parsed.game.arguments.assign(dashes + 1, words.end());
   try {
     app.parse(static_cast<int>(dashes - words.begin()), argv);
   } catch (const CLI::Success& request) {
@@ -68,6 +73,8 @@ CommandLineOptions ParseCommandLine(Program program, int argc, const char* const
     fmt::print(stderr, "{}: {} (see --help)\n", app.get_name(), error.what());
     parsed.exit_status = kBadUsage;
   }
+  std::vector<std::string>& arguments = parsed.game.arguments;
+  if (dashes != words.end()) arguments.insert(arguments.end(), dashes + 1, words.end());
   return parsed;
 }
 

@@ -48,6 +48,14 @@ std::optional<std::string> FileStorage::ReadShipped(std::string_view path) const
   return ReadIn(shipped, path);
 }
 
+std::optional<std::string> FileStorage::ReadExternal(const fs::path& file) const {
+  return ReadFile(file);
+}
+
+Status FileStorage::WriteExternal(const fs::path& file, std::string_view bytes) {
+  return ReplaceFile(fs::absolute(file), bytes);
+}
+
 Status FileStorage::Write(std::string_view path, std::string_view bytes) {
   const std::optional<fs::path> file = Inside(writable, path);
   return file ? ReplaceFile(*file, bytes) : Outside(path);

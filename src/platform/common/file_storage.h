@@ -21,6 +21,9 @@ class FileStorage final : public Storage {
   bool ShippedExists(std::string_view path) const override;
   std::optional<std::string> ReadShipped(std::string_view path) const override;
 
+  std::optional<std::string> ReadExternal(const std::filesystem::path& file) const override;
+  Status WriteExternal(const std::filesystem::path& file, std::string_view bytes) override;
+
  private:
   std::filesystem::path writable;
   std::filesystem::path shipped;

@@ -27,11 +27,14 @@ class RecordingAudio final : public SilentAudio {
 
   // Oldest first.
   const std::vector<Playback>& played() const { return playbacks; }
+  // For a run so long that the list would fill the memory.
+  void StopRecording() { recording = false; }
 
  private:
   class RecordedVoice;
 
   std::vector<Playback> playbacks;
+  bool recording = true;
 };
 
 }  // namespace Platform

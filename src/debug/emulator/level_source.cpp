@@ -1,0 +1,94 @@
+#include "debug/emulator/level_source.h"
+
+#include "framework/extensions/number_text.h"
+#include "framework/extensions/string_extension.h"
+#include "framework/helpers/log_helper.h"
+#include "platform/storage.h"
+
+namespace Quindle {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kLevelExtension[] = ".json";
+constexpr int kFewestDealt = 30;
+constexpr size_t kFirstStreakColumn = 4;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // spreadsheets write one
+
+std::optional<std::string> ReadText(const fs::path& file) {
+  std::optional<std::string> text = GetHost().storage().ReadExternal(file);
+  if (text && text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
+  return text;
+}
+
+std::optional<LevelRow> ParseRow(const std::string& line) {
+  const std::vector<std::string> cells = StringExtension::Split(line, ',');
+  if (cells.size() < kFirstStreakColumn) return std::nullopt;
+  const std::optional<int> hand_count = ParseNumber<int>(cells[2]);
+  const std::optional<float> rate = ParseNumber<float>(cells[3]);
+  if (!ParseNumber<int>(cells[1]) || !hand_count || !rate) return std::nullopt;
+
+  LevelRow row{*hand_count, *rate};
+  for (size_t column = kFirstStreakColumn; column < cells.size(); ++column) {
+    const std::string_view kind = StringExtension::Trim(cells[column]);
+    if (!kind.empty()) row.streaks.push_back(StringExtension::ToLower(kind));
+  }
+  return row;
+}
+
+}  // namespace
+
+int LevelRow::level_hand_count() const { return std::max(hand_count, kFewestDealt); }
+
+std::vector<fs::path> LevelSource::List(const fs::path& path) {
+  if (path.extension() == kLevelExtension) return {path};
+  std::error_code error;
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
+    if (entry.path().extension() == kLevelExtension) files.push_back(entry.path());
+  }
+  if (error) throw EmulatorError(path, error.message());
+  std::ranges::sort(
+      files, {}, [](const fs::path& file) { return std::pair(LevelSource(file).Number(), file); });
+  return files;
+}
+
+int LevelSource::Number() const {
+  return ParseNumber<int>(StringExtension::Split(Name(), '_').front()).value_or(0);
+}
+
+fs::path LevelSource::Beside(std::string_view suffix) const {
+  return file.parent_path() / Name().append(suffix);
+}
+
+LevelConfig LevelSource::ReadLevel() const {
+  const std::optional<std::string> text = ReadText(file);
+  if (!text) throw EmulatorError(file, "it cannot be read");
+  std::string problem;
+  const std::optional<LevelConfig> level = LevelConfig::Read(*text, problem);
+  if (!level) throw EmulatorError(file, problem);
+  if (!level->IsSupportVersion()) throw EmulatorError(file, "it uses a kind that the tables lack");
+  return *level;
+}
+
+std::optional<std::string> LevelSource::ReadBeside(std::string_view suffix) const {
+  return ReadText(Beside(suffix));
+}
+
+std::optional<LevelRow> LevelSource::ReadRow() const {
+  const fs::path table = file.parent_path() / "levels.csv";
+  const std::optional<std::string> text = ReadText(table);
+  if (!text) {
+    LogHelper::LogError("没有找到总关卡配置文件:levels.csv");
+    throw EmulatorError(table, "it cannot be read");
+  }
+  for (const std::string& line : StringExtension::Split(*text, '\n')) {
+    if (!line.starts_with(Name() + ",")) continue;
+    if (std::optional<LevelRow> row = ParseRow(line)) return row;
+    throw EmulatorError(table, fmt::format("the row \"{}\" is not name,integer,cards,rate",
+                                           StringExtension::Trim(line)));
+  }
+  return std::nullopt;
+}
+
+}  // namespace Quindle
