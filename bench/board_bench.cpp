@@ -63,6 +63,7 @@ void WholeLevel(benchmark::State& state) {
     PerWorld<LatestLevel>().result.reset();
     for (int frame = 1; !PerWorld<LatestLevel>().result; ++frame, ++frames) {
       if (frame % kFramesPerMove == 0) Move(*board);
+      host.clock().Advance(kFrame);  // or no sound would ever end
       loop.Step(kFrame);
     }
   }

@@ -111,8 +111,7 @@ void SolitaireBoard::OnUpdate() {
 
 void SolitaireBoard::PlacePiles() {
   const auto follow = [](Node& pile, const Node& place) {
-    const Vec2 target = pile.Parent()->WorldToLocal(place.WorldPosition());
-    if (target != Vec2(pile.LocalPosition())) pile.SetLocalPosition(target);
+    if (pile.WorldPosition() != place.WorldPosition()) pile.SetWorldPosition(place.WorldPosition());
   };
   follow(left_hand_system->node(), *left_hand_place);
   follow(right_hand_system->node(), *right_hand_place);
