@@ -2,6 +2,7 @@
 
 #include "data/my_statistics_helper.h"
 #include "flow/hub/my_fly_effect_helper.h"
+#include "services/social/my_facebook_helper.h"
 #include "solitaire/my_solitaire_helper.h"
 
 namespace Quindle {
@@ -13,6 +14,7 @@ std::vector<MyStackHelper::StackMethodClass> HubPopupSteps() {
   steps.push_back({StackOrder::kSlotTickets, &MyFlyEffectHelper::ShowSlotEffect});
   steps.push_back({StackOrder::kNewChapter, &MySolitaireHelper::NewChapter});
   steps.push_back({StackOrder::kReturnPackage, &MyStatisticsHelper::ShowReturePackage});
+  steps.push_back({StackOrder::kSocialLogin, &MyFacebookHelper::StartFacebookLogin});
   steps.push_back({StackOrder::kBetTutorial, &MySolitaireHelper::BetTutorial});
   return steps;
 }

@@ -56,6 +56,8 @@ class MyQuindleHelper {
   // A finished level as a row of the report table "PlayLevelResult".
   static JsonValue PlayLevelResultRow(const SolitaireStart& solitsire_start,
                                       const SolitaireResult& solitaire_result);
+  static void UploadSolitaireResult(const SolitaireStart& solitsire_start,
+                                    const SolitaireResult& solitaire_result);
 
  private:
   // --- services.cpp ---

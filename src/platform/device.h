@@ -7,7 +7,7 @@ namespace Platform {
 
 // Facts about the machine and the app that hold for the whole run.
 struct Device {
-  // The same on every run on this machine.
+  // The same on every run with this data folder on this machine.
   std::string unique_id;
   // In English and as one word: "English", "ChineseSimplified", "Unknown".
   std::string system_language = "English";

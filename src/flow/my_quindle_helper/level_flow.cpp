@@ -11,6 +11,8 @@
 #include "framework/extensions/memory_string_extensions.h"
 #include "framework/localization/localization_helper.h"
 #include "framework/scenes/my_scene_manager.h"
+#include "server/synchronize_helper.h"
+#include "services/adverts/my_category_player_helper.h"
 #include "solitaire/configs/solitaire_result.h"
 #include "solitaire/my_solitaire_helper.h"
 
@@ -44,7 +46,8 @@ void ReturnToHub() {
   MyLoadingHelper::LoadingScene([] { ChapterScene::Open(); });
 }
 
-void ReturnToHubAfterWin(int level_star) {
+void ReturnToHubAfterWin(const ChapterConfig& chapter, int level_star) {
+  MyCategoryPlayerHelper::ShowInterstitialAd(chapter);
   MyLoadingHelper::LoadingScene([level_star] {
     const Ref<ChapterScene> hub = ChapterScene::Open();
     hub->PlayBackground();
@@ -62,7 +65,7 @@ void OnWon(const SolitaireStart& start, const SolitaireResult& result) {
 
   MyAudioHelper::PlayBackground("game_victory");
   LevelCompletedScene::Open()->StartResult(
-      start, result, [level_star = result.level_star] { ReturnToHubAfterWin(level_star); });
+      start, result, std::bind_front(ReturnToHubAfterWin, start.chapter_config, result.level_star));
 }
 
 void OnLost(const SolitaireStart& start, const SolitaireResult& result) {
@@ -81,6 +84,8 @@ void OnResult(const SolitaireStart& start, const SolitaireResult& result) {
   }
   // The result screens have granted the winnings by now.
   GameDataHelper::Get().Save();
+  SynchronizeHelper::Get().Upload(false);
+  MyQuindleHelper::UploadSolitaireResult(start, result);
 }
 
 }  // namespace

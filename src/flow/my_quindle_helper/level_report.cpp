@@ -6,6 +6,7 @@
 #include "flow/my_quindle_helper.h"
 #include "framework/helpers/my_system_helper.h"
 #include "platform/device.h"
+#include "server/azure_table_helper.h"
 #include "solitaire/configs/solitaire_result.h"
 #include "solitaire/configs/solitaire_start.h"
 
@@ -50,6 +51,12 @@ JsonValue MyQuindleHelper::PlayLevelResultRow(const SolitaireStart& solitsire_st
   row.Set("install_mode", kInstallMode);
   row.Set("player_quit", solitaire_result.player_quit);
   return row;
+}
+
+void MyQuindleHelper::UploadSolitaireResult(const SolitaireStart& solitsire_start,
+                                            const SolitaireResult& solitaire_result) {
+  AzureTableHelper::Get().Report("PlayLevelResult",
+                                 PlayLevelResultRow(solitsire_start, solitaire_result));
 }
 
 }  // namespace Quindle

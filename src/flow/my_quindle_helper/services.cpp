@@ -1,8 +1,17 @@
 #include <vector>
 
+#include "data/quindle_player_helper.h"
 #include "flow/my_quindle_helper.h"
-#include "services/platform/analytics.h"
+#include "flow/scenes/default_scene.h"
+#include "framework/scenes/my_scene_manager.h"
+#include "server/server_message_helper.h"
+#include "server/synchronize_helper.h"
+#include "services/adverts/google_ad_helper.h"
+#include "services/device/analytics_service.h"
+#include "services/notifications/notification_helper.h"
 #include "services/platform/my_web_view_helper.h"
+#include "services/purchases/orvel_purchasing_helper.h"
+#include "services/social/my_social_helper.h"
 
 namespace Quindle {
 namespace {
@@ -11,15 +20,35 @@ namespace {
 constexpr float kTimeBetweenServices = 0.02f;
 
 void StartAnalytics() {
-  PerWorld<Analytics>().CheckDependencies([](bool available) {
-    if (available) PerWorld<Analytics>().collection_enabled = true;
+  AnalyticsService::Get().CheckDependencies([](bool available) {
+    if (available) AnalyticsService::Get().SetCollectionEnabled(true);
   });
+}
+
+// An empty popup keeps the player off the game while the store has a purchase.
+void StartPurchases() {
+  OrvelPurchasingHelper& purchases = OrvelPurchasingHelper::Get();
+  purchases.on_purchasing.Add([] {
+    MySceneManager::GetFront().Popup<DefaultScene>("default_scene",
+                                                   SceneEffects::ColorFadeInEffect);
+  });
+  purchases.on_purchased.Add([] {
+    MySceneManager& front = MySceneManager::GetFront();
+    while (const auto overlay = front.FindScene<DefaultScene>()) front.Close(overlay, nullptr);
+  });
+  purchases.Initialize();
 }
 
 // Each of these starts its own work and returns at once.
 void StartInTurn(Action done) {
   const std::vector<Action> steps = {
       &MyWebViewHelper::StartView,
+      [] { GoogleAdHelper::Get().Initialize(); },
+      [] { SynchronizeHelper::Get().Initialize(); },
+      [] { NotificationHelper::Get().Initialize(); },
+      [] { ServerMessageHelper::Get().Initialize(); },
+      [] { QuindlePlayerHelper::Get().UploadPlayer(); },
+      [] { QuindlePlayerHelper::Get().DownloadPlayers(); },
   };
   const Sequence chain;
   for (const Action& step : steps) chain.AppendCallback(step).AppendInterval(kTimeBetweenServices);
@@ -30,7 +59,8 @@ void StartInTurn(Action done) {
 
 void MyQuindleHelper::StartServices(Action done) {
   StartAnalytics();
-  StartInTurn(std::move(done));
+  StartPurchases();
+  MySocialHelper::Initialize([done = std::move(done)] { StartInTurn(done); });
 }
 
 }  // namespace Quindle

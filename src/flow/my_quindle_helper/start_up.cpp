@@ -1,3 +1,4 @@
+#include "data/quindle_player_helper.h"
 #include "data/version.h"
 #include "farm/rewards/reward.h"
 #include "flow/hub/chapter_scene.h"
@@ -57,6 +58,7 @@ void MyQuindleHelper::ResetApplication() {
   MyFlyEffectHelper::ResetNumber();
   MySceneManager::GetBack().Clear();
   MySceneManager::GetDefault().Clear();
+  QuindlePlayerHelper::Get().UploadPlayer();
 
   const Ref<HomeScene> home = ShowTitle();
   home->ButtonStart([home] { UpdateApplication([home] { LeaveTitleForHub(home); }); });

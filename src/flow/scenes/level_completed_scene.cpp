@@ -16,6 +16,7 @@
 #include "framework/localization/localization_helper.h"
 #include "framework/scenes/input_lock.h"
 #include "framework/scenes/my_scene_manager.h"
+#include "services/adverts/my_video_helper.h"
 #include "solitaire/configs/solitaire_result.h"
 #include "solitaire/configs/solitaire_start.h"
 
@@ -99,7 +100,7 @@ void LevelCompletedScene::PreparePanel() {
   for (const char* path : {kRows, kTitle, kDescription, kNextButton, kWatchButton}) {
     panel->Find(path)->SetLocalScale(0);
   }
-  UIExtensions::SetShown(*panel, kWatchButton, false);
+  UIExtensions::SetShown(*panel, kWatchButton, MyVideoHelper::GameOverAvailable());
   UIExtensions::SetShown(*panel, kDescription, panel->Find(kWatchButton)->IsActive());
 }
 
@@ -133,6 +134,12 @@ void LevelCompletedScene::CountRows() {
 void LevelCompletedScene::BindButtons() {
   on_esc_click = [this] { Leave(); };
   panel->Find<Button>(kNextButton)->on_click.Add(this, on_esc_click);
+  panel->Find<Button>(kWatchButton)->on_click.Add(this, [this] {
+    if (!on_leave) return;
+    MyVideoHelper::ShowGameOverVideo(Guard([this](bool completed) {
+      if (completed) StartRoutine(PayVideoBonus());
+    }));
+  });
 }
 
 Routine LevelCompletedScene::PayVideoBonus() {

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/common/hash.h"
+
 namespace Platform {
 
 namespace fs = std::filesystem;
@@ -42,5 +44,9 @@ DataFolder::DataFolder(fs::path path) : folder(std::move(path)) {
 }
 
 DataFolder::~DataFolder() { close(lock); }
+
+std::string DataFolder::DeviceId(std::string_view machine_id) const {
+  return Hash128(std::string(machine_id) + std::filesystem::canonical(folder).string());
+}
 
 }  // namespace Platform

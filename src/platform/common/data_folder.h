@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -19,6 +21,8 @@ class DataFolder {
 
   const std::filesystem::path& path() const { return folder; }
   std::filesystem::path PreferencesFile() const { return folder / "preferences.sqlite"; }
+  // Each folder passes for a device of its own, so that a server can tell two on one machine apart.
+  std::string DeviceId(std::string_view machine_id) const;
 
  private:
   std::filesystem::path folder;

@@ -23,6 +23,7 @@ DesktopHost::DesktopHost(Options options)
       data_folder(run_options.data_dir.empty() ? DataFolder::DefaultPath() : run_options.data_dir),
       file_storage(data_folder.path(), ShippedFolder()),
       sdl_window(device_facts.product_name, run_options) {
+  device_facts.unique_id = data_folder.DeviceId(device_facts.unique_id);
   http_client.SetOffline(run_options.offline);
   if (!run_options.headless) audio_output = SdlAudio::Open();
   if (!audio_output) audio_output = std::make_unique<SilentAudio>(system_clock);

@@ -13,6 +13,8 @@ class PersistentHost final : public HeadlessHost {
  public:
   explicit PersistentHost(const Options& options) : HeadlessHost(options) {
     online_client.SetOffline(options.offline);
+    if (!options.data_dir.empty())
+      mutable_device().unique_id = data_folder.DeviceId(device().unique_id);
   }
 
   Preferences& preferences() override { return stored_preferences; }

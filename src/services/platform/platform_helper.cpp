@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/http_message.h"
 #include "platform/link_opener.h"
+#include "services/purchases/orvel_purchasing_helper.h"
 
 namespace Quindle {
 namespace {
@@ -45,7 +46,7 @@ std::string PlatformHelper::GetLanguage() { return GetHost().device().system_lan
 
 std::string PlatformHelper::GetCountry() {
   const std::string& country = GetHost().device().country;
-  return country.empty() ? "Unknow" : country;
+  return country.empty() ? OrvelPurchasingHelper::Get().GetCountryCode() : country;
 }
 
 }  // namespace Quindle

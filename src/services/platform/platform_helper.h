@@ -31,7 +31,7 @@ class PlatformHelper {
 
   // The device's language, such as "English".
   static std::string GetLanguage();
-  // The device's three-letter country code, or "Unknow".
+  // The device's three-letter country code, or else the store's currency, or else "Unknow".
   static std::string GetCountry();
 };
 

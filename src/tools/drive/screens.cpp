@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "framework/scenes/my_scene_manager.h"
+#include "services/stand_ins/system_sheet.h"
 #include "tools/drive/command.h"
 
 namespace Drive {
@@ -21,6 +22,7 @@ std::vector<Ref<Node>> OpenScreens() {
   for (const Ref<Node>& node : PerWorld<ShownTemplates>().nodes) {
     if (node && node->IsActiveInHierarchy()) screens.push_back(node);
   }
+  std::ranges::copy(Quindle::SystemSheet::AllOpen(), std::back_inserter(screens));
   return screens;
 }
 

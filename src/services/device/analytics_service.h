@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace Quindle {
+
+// The device's analytics service, which collects nothing until it is switched on.
+class AnalyticsService {
+ public:
+  static AnalyticsService& Get();
+  virtual ~AnalyticsService() = default;
+
+  // Tells whether the device has what the service needs.
+  virtual void CheckDependencies(std::function<void(bool available)> callback) = 0;
+  virtual void SetCollectionEnabled(bool enabled) = 0;
+};
+
+}  // namespace Quindle

@@ -1,0 +1,38 @@
+#include "services/purchases/purchasing_data.h"
+
+#include <algorithm>
+
+namespace Quindle {
+namespace {
+
+// A store repeats only what it has not been told is complete, which is the last one or two.
+constexpr size_t kTransactionsKept = 50;
+
+}  // namespace
+
+void PurchasingData::PutPackage(PurchasingItem package) {
+  packages.push_back(std::move(package));
+  FlushData();
+}
+
+std::optional<PurchasingItem> PurchasingData::GetPackage(std::string_view id) {
+  const auto newest =
+      std::ranges::find(packages.rbegin(), packages.rend(), id, &PurchasingItem::purchasing);
+  if (newest == packages.rend()) return std::nullopt;
+  PurchasingItem package = std::move(*newest);
+  packages.erase(std::prev(newest.base()));
+  FlushData();
+  return package;
+}
+
+void PurchasingData::MarkGranted(const std::string& transaction) {
+  if (granted.size() >= kTransactionsKept) granted.erase(granted.begin());
+  granted.push_back(transaction);
+  FlushData();
+}
+
+bool PurchasingData::WasGranted(const std::string& transaction) const {
+  return std::ranges::count(granted, transaction) > 0;
+}
+
+}  // namespace Quindle

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "services/device/analytics_service.h"
+
+namespace Quindle {
+
+// Only the switch: nothing is ever collected.
+struct StandInAnalytics final : AnalyticsService {
+  void CheckDependencies(std::function<void(bool)> callback) override { callback(available); }
+  void SetCollectionEnabled(bool enabled) override { collection_enabled = enabled; }
+
+  bool available = true;
+  bool collection_enabled = false;
+};
+
+}  // namespace Quindle
