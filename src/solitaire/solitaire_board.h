@@ -17,7 +17,10 @@ class BaseScene;
 
 namespace Quindle {
 
+class BaseLock;
+class BoardLock;
 class DisableSystem;
+class HorizontalMovingBoard;
 class LeftHandSystem;
 class PokerCollider;
 class PokerSelectSystem;
@@ -25,13 +28,15 @@ class RewardSystem;
 class RightHandSystem;
 class StreakSystem;
 class TutorialSystem;
+class VerticalMovingBoard;
 
 enum class GameState { kStart, kRunning, kOver };
 
-// Something that keeps some of the board's cards out of play for a while.
+// Something that keeps some of the board's cards and locks out of play for a while.
 class ICardLock {
  public:
   virtual bool Locks(const Poker& poker) const = 0;
+  virtual bool Locks(const BoardLock& lock) const = 0;
 
  protected:
   ~ICardLock() = default;
@@ -69,6 +74,8 @@ class SolitaireBoard final : public Component {
   // A wild card on the foundation pile has to be played on before anything else may cover it. When
   // there is one, tells the player so and answers true.
   bool RefuseOverWild() const;
+  // Lets the attachments of those that are not locked react to a move, one after the other.
+  Routine React(std::vector<Ref<Poker>> pokers, Routine (Poker::*reaction)());
 
   void AppendBooster(std::string booster) { play_boosters.push_back(std::move(booster)); }
   void RemoveBooster(std::string_view booster);
@@ -77,6 +84,7 @@ class SolitaireBoard final : public Component {
 
   // For a card that the foundation pile has just taken: flies it there and records that for undo.
   void DestoryDeskToHandPoker(Poker& poker);
+  void DestoryDeskToHandPokerByRope(Poker& poker);
   // For a card that goes to no pile. The caller animates it and records it.
   void DestoryDeskToCachePoker(Poker& poker);
   // Only takes it off the lists; follow with `UpdateDeskPokers`. False when it was not on them.
@@ -91,6 +99,8 @@ class SolitaireBoard final : public Component {
   // Turns up the face-down cards that have become playable, and records that for undo.
   Routine OpenAllTopPokersBuffer();
   void StartOpenAllTopPokersBuffer() { StartRoutine(OpenAllTopPokersBuffer()); }
+  // Whether cards that were just uncovered are still acting.
+  bool IsRevealing() const { return revealing_pokers > 0; }
 
   // --- Geometry ---
 
@@ -98,6 +108,7 @@ class SolitaireBoard final : public Component {
   bool IsTopPoker(const Poker& poker) const;   // no board card lies over it
   bool IsDownPoker(const Poker& poker) const;  // no board card lies under it
   bool IsPokerLocking(const Poker& poker) const;
+  bool IsBoardLocking(const BoardLock& board_lock) const;
   // The board cards that overlap it, itself included.
   std::vector<Ref<Poker>> GetPokers(Poker& poker) const;
   void RefreshTopPokers();
@@ -106,6 +117,7 @@ class SolitaireBoard final : public Component {
   void UpdatePokersColor();
   float PokerFrontColor(const Poker& poker) const;
   float PokerBackgroundColor(const Poker& poker) const;
+  float LockColor(const BoardLock& desk_lock) const;
 
   // --- The end. A level has one result: once it is over, all three do nothing. ---
 
@@ -123,7 +135,10 @@ class SolitaireBoard final : public Component {
 
   std::vector<Ref<Poker>> desk_pokers;      // changed only through the functions above
   std::vector<Ref<Poker>> top_desk_pokers;  // those that are uncovered and not locked
-  std::vector<Ref<ICardLock>> card_locks;
+  std::vector<Ref<BoardLock>> desk_locks;
+  std::vector<Ref<ICardLock>> card_locks;  // those, and the moving boards
+  Ref<HorizontalMovingBoard> horizontal_moving_board;  // null unless the level needs it
+  Ref<VerticalMovingBoard> vertical_moving_board;  // likewise
   std::vector<int> streak_numbers;  // the streak grade at each draw
   std::vector<std::string> play_boosters;
 
@@ -152,6 +167,7 @@ class SolitaireBoard final : public Component {
   // The deal
   Routine StartShuffleLogic();
   Routine NormalShuffleLogic();
+  Routine HorizontalShuffleLogic();
   void StartExtras();
   Routine UncoverDealtPokers();
   void StartBoosterLogic();
@@ -161,7 +177,17 @@ class SolitaireBoard final : public Component {
   void PlayPoker(Poker& poker);
   std::vector<Ref<Poker>> PlayablePokers() const;
   void UpdateTopExtras();
-  Routine React(std::vector<Ref<Poker>> pokers, Routine (Poker::*reaction)());
+
+  // Obstacles
+  void CreateLocks();
+  void CreateRopes();
+  void CreateMovingBoards();
+  // The lock item that the card opens, if any.
+  Ref<BaseLock> DestoryLock(const Poker& poker);
+  Tween FlyThroughLock(Poker& poker, BaseLock& item);
+
+  // Clearing
+  void SendToFoundation(Poker& poker, Tween (*plain_flight)(Poker&));
 
   // Uncovering
   std::vector<Ref<Poker>> MarkUncovered();

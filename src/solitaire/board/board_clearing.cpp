@@ -1,5 +1,9 @@
 #include "framework/scenes/input_lock.h"
 #include "solitaire/board/card_flights.h"
+#include "solitaire/obstacles/board_lock.h"
+#include "solitaire/obstacles/horizontal_moving_board.h"
+#include "solitaire/obstacles/poker_rope.h"
+#include "solitaire/obstacles/vertical_moving_board.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/steps/desk_steps.h"
 #include "solitaire/systems/disable_system.h"
@@ -7,15 +11,39 @@
 namespace Quindle {
 
 constexpr float kTurnInterval = 0.1f;
+constexpr float kRopeBlockMargin = 0.1f;
 
 void SolitaireBoard::DestoryDeskToHandPoker(Poker& poker) {
-  DestoryDeskLogicPoker(poker);
-  disable_system->DisableUndo(CardFlights::kJumpTime);
-  CardFlights::JumpToFoundation(poker).OnComplete(poker.Guard([&poker] { poker.PokerEated(); }));
+  SendToFoundation(poker, CardFlights::JumpToFoundation);
+  for (const Ref<PokerRope>& rope : poker.poker_ropes) rope->UpdateLayer();
+  // A rope uncovers cards as it pulls its own away.
+  if (poker.poker_ropes.empty()) StartOpenAllTopPokersBuffer();
+}
+
+void SolitaireBoard::DestoryDeskToHandPokerByRope(Poker& poker) {
+  // A rope that is tied to another can pull a card out from under others.
+  if (!std::exchange(poker.card_config.front, true)) {
+    step_buffer_system.AppendBuffer<PokerOpenStepBuffer>(std::vector{Ref(poker)});
+    poker.TurnOver(poker.FrontRotation(), CardFlights::kTurnTime);
+  }
+  SendToFoundation(poker, CardFlights::FollowRope);
   StartOpenAllTopPokersBuffer();
-  UpdatePokersColor();
+}
+
+void SolitaireBoard::SendToFoundation(Poker& poker, Tween (*plain_flight)(Poker&)) {
+  const Ref<BaseLock> item = DestoryLock(poker);
+  DestoryDeskLogicPoker(poker);
+  if (horizontal_moving_board) horizontal_moving_board->MovingBoard();
+
+  const Tween flight = item ? FlyThroughLock(poker, *item) : plain_flight(poker);
+  flight.OnComplete(poker.Guard([&poker] { poker.PokerEated(); }));
+  disable_system->DisableUndo(flight.Duration());
+  if (!poker.poker_ropes.empty()) disable_system->Disable(flight.Duration() + kRopeBlockMargin);
   step_buffer_system.AppendBuffer<RightEatStepBuffer>();
+
+  poker.FadeSides(1, 1, flight.Duration());
   RefreshTopPokers();
+  UpdatePokersColor();
   if (desk_pokers.empty()) StartLevelCompleted();
 }
 
@@ -25,12 +53,14 @@ void SolitaireBoard::DestoryDeskToCachePoker(Poker& poker) {
 }
 
 bool SolitaireBoard::DestoryDeskLogicPoker(Poker& poker) {
+  if (vertical_moving_board && poker.on_desk) vertical_moving_board->EatPoker(poker);
   std::erase(top_desk_pokers, &poker);
   std::erase(desk_pokers, &poker);
   return std::exchange(poker.on_desk, false);
 }
 
 void SolitaireBoard::UpdateDeskPokers() {
+  if (horizontal_moving_board) horizontal_moving_board->MovingBoard();
   UpdatePokersColor();
   StartOpenAllTopPokersBuffer();
   RefreshTopPokers();
@@ -45,6 +75,7 @@ void SolitaireBoard::AppendPoker(Poker& poker) {
 void SolitaireBoard::PokerReturned(Poker& poker) {
   poker.UpdateZIndex(poker.card_config.sorting_order);
   UpdateDeskPokers();
+  if (vertical_moving_board) vertical_moving_board->MovingBoard();
 }
 
 Routine SolitaireBoard::OpenAllTopPokersBuffer() {
@@ -75,6 +106,7 @@ std::vector<Ref<Poker>> SolitaireBoard::MarkUncovered() {
 }
 
 Routine SolitaireBoard::Reveal(Ref<Poker> poker) {
+  if (!IsOnDesk(*poker)) co_return;  // taken away while it waited for its turn
   ++revealing_pokers;
   assist_system.StartDeskVisable(*poker);
   co_await poker->StartDeskVisable();

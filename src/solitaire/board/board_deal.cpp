@@ -1,6 +1,8 @@
 #include "framework/audio/my_audio_helper.h"
 #include "framework/scenes/input_lock.h"
 #include "solitaire/board/card_flights.h"
+#include "solitaire/obstacles/horizontal_moving_board.h"
+#include "solitaire/obstacles/vertical_moving_board.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/left_hand_system.h"
@@ -28,7 +30,8 @@ Routine SolitaireBoard::StartShuffleLogic() {
     poker->node().SetActive(true);
     poker->IsDownPoker = IsDownPoker(*poker);
   }
-  co_await NormalShuffleLogic();
+  co_await (horizontal_moving_board ? HorizontalShuffleLogic() : NormalShuffleLogic());
+  if (vertical_moving_board) vertical_moving_board->StartMovingBoard();
   co_await left_hand_system->ShuffleHand();
   co_await UncoverDealtPokers();
   lock.Release();
@@ -54,6 +57,17 @@ Routine SolitaireBoard::NormalShuffleLogic() {
   }
   co_await Seconds(CardFlights::kDealTime);
   StartExtras();
+}
+
+Routine SolitaireBoard::HorizontalShuffleLogic() {
+  StartExtras();
+  for (const Ref<Poker>& poker : desk_pokers) {
+    if (!IsTopPoker(*poker) || poker->ActsWhenUncovered()) continue;
+    poker->card_config.front = true;
+    poker->transform_poker->SetLocalRotation(poker->FrontRotation());
+  }
+  UpdatePokersColor();
+  co_await horizontal_moving_board->SlideIn();
 }
 
 void SolitaireBoard::StartExtras() {

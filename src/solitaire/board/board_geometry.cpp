@@ -1,4 +1,5 @@
 #include "engine/physics/turned_box.h"
+#include "solitaire/obstacles/board_lock.h"
 #include "solitaire/solitaire_board.h"
 
 namespace Quindle {
@@ -56,17 +57,24 @@ void SolitaireBoard::RefreshTopPokers() {
 }
 
 void SolitaireBoard::UpdatePokersColor() {
+  for (const Ref<BoardLock>& lock : desk_locks) {
+    if (!lock->base_locks.empty()) lock->FadeTo(LockColor(*lock), kFadeTime);
+  }
   for (const Ref<Poker>& poker : desk_pokers) {
     poker->FadeSides(PokerFrontColor(*poker), PokerBackgroundColor(*poker), kFadeTime);
   }
 }
 
 float SolitaireBoard::PokerFrontColor(const Poker& poker) const {
-  return IsPokerLocking(poker) ? kLockedAlpha : 1;
+  return IsPokerLocking(poker) || poker.IsHeldByRope() ? kLockedAlpha : 1;
 }
 
 float SolitaireBoard::PokerBackgroundColor(const Poker& poker) const {
   return IsPokerLocking(poker) ? kLockedAlpha : 1;
+}
+
+float SolitaireBoard::LockColor(const BoardLock& desk_lock) const {
+  return IsBoardLocking(desk_lock) ? kLockedAlpha : 1;
 }
 
 }  // namespace Quindle

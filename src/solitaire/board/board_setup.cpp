@@ -34,7 +34,10 @@ void SolitaireBoard::StartPlay(BaseScene& scene, SolitaireStart start) {
 
   CreateSystems();
   if (!solitaire_start.dice_available) AddCoinExtras();
+  CreateLocks();
   CreateDeskPokers();
+  CreateRopes();
+  CreateMovingBoards();
   CreatePiles();
   tutorial_system = node().Add<TutorialSystem>();
   tutorial_system->StartTutorialSystem(*this, scene, solitaire_start.tutorial_content);

@@ -16,6 +16,11 @@ constexpr int kFewestTurnsBack = 3;
 constexpr int kMostTurnsBack = 4;
 constexpr float kSlideTime = 0.5f;
 constexpr float kDrawTime = 0.5f;
+constexpr float kRopeTime = 0.3f;
+
+constexpr float kCutTilt = 80;
+constexpr float kCutTurnsPerSecond = 10;
+constexpr float kShortestLeg = 0.01f;
 
 constexpr float kSwingTime = 0.6f;
 constexpr float kSwingTurns = 2;
@@ -88,6 +93,29 @@ Tween JumpBackToDesk(Poker& poker) {
 }
 
 Tween SlideBackToDesk(Poker& poker) { return SlideToLevelPlace(poker, kSlideTime); }
+
+Tween SlideBackToFoundation(Poker& poker) {
+  return Slide(poker, Vec3(0), 0, poker.HandScale(), kSlideTime);
+}
+
+Tween FollowRope(Poker& poker) { return Slide(poker, Vec3(0), 0, poker.HandScale(), kRopeTime); }
+
+std::pair<Tween, float> CutThrough(Poker& poker, Vec3 point) {
+  Node& card = poker.node();
+  const Vec3 target = card.Parent()->WorldToLocal(point);
+  const float way_there = std::max(glm::distance(card.LocalPosition(), target), kShortestLeg);
+  const float way_on = std::max(glm::length(target), kShortestLeg);
+  const float there = kJumpTime * way_there / (way_there + way_on);
+  const float on = kJumpTime - there;
+  const Vec3 whirled(kCutTilt, 0, kFullTurn * kCutTurnsPerSecond * there);
+  const Tween flight = poker.NewFlight()
+                           .Append(card.MoveTo(target, there).SetEase(Ease::kLinear))
+                           .Join(card.RotateTo(whirled, there, Turn::kFull))
+                           .Append(card.MoveTo(Vec3(0), on).SetEase(Ease::kLinear))
+                           .Join(card.RotateTo(kFullTurn * SpinDirection(card), on, Turn::kFull))
+                           .Insert(0, card.ScaleTo(poker.HandScale(), kJumpTime));
+  return {flight, there};
+}
 
 Tween Draw(Poker& poker) { return FlipOntoPile(poker, poker.FrontRotation(), kDrawTime); }
 

@@ -22,8 +22,13 @@ Tween Deal(Poker& poker);
 // A played card's somersault onto the foundation pile, and its way back.
 Tween JumpToFoundation(Poker& poker);
 Tween JumpBackToDesk(Poker& poker);
+// The straight way of a card that a rope pulls onto the foundation pile.
+Tween FollowRope(Poker& poker);
+// Whirls through a point of the world on its way there, and tells when it will pass that.
+std::pair<Tween, float> CutThrough(Poker& poker, Vec3 point);
 // The way back of a card that left for no pile.
 Tween SlideBackToDesk(Poker& poker);
+Tween SlideBackToFoundation(Poker& poker);
 // Onto the foundation pile, turning face up, and back onto the draw pile.
 Tween Draw(Poker& poker);
 Tween Undraw(Poker& poker);

@@ -3,6 +3,8 @@
 #include "engine/assets/template.h"
 #include "framework/extensions/transform_extension.h"
 #include "framework/scenes/base_scene.h"
+#include "solitaire/obstacles/horizontal_moving_board.h"
+#include "solitaire/obstacles/vertical_moving_board.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/reward_system.h"
@@ -47,6 +49,8 @@ void SlideControlsAway(SolitaireBoard& board) {
   }
   Raise(board.streak_system->node(), kStreakBarRise);
   board.reward_system->node().AnchoredMoveYTo(kRewardPanelEndY, kSlideTime);
+  if (board.horizontal_moving_board) board.horizontal_moving_board->LevelOver();
+  if (board.vertical_moving_board) board.vertical_moving_board->LevelOver();
 }
 
 Ref<Node> GrowResultPanel(SolitaireBoard& board) {

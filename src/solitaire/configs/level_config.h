@@ -18,6 +18,7 @@ namespace Quindle {
 inline constexpr char kNormalCard[] = "normal";
 inline constexpr char kWildCard[] = "wild";
 inline constexpr char kCoinExtra[] = "coin";
+inline constexpr char kRopeExtra[] = "rope";
 
 // One attachment of a card.
 struct ExtraConfig {

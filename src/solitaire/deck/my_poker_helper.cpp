@@ -5,6 +5,7 @@
 #include "solitaire/card_number.h"
 #include "solitaire/deck/card_deck.h"
 #include "solitaire/deck/card_tables.h"
+#include "solitaire/obstacles/board_lock.h"
 #include "solitaire/pokers/wild_poker.h"
 #include "solitaire/systems/poker_collider.h"
 
@@ -91,6 +92,17 @@ Ref<PokerExtra> MyPokerHelper::CreatePokerExtra(Poker& poker, const ExtraConfig&
                           : parent == "front"    ? poker.front
                                                  : Ref(poker.node()));
   return extra;
+}
+
+Ref<BaseLock> MyPokerHelper::CreateBaseLock(BoardLock& board_lock, const LockItemConfig& item_config) {
+  const auto& table = PerWorld<CardTables>().lock_configs;
+  const auto row = table.find(item_config.type);
+  if (row == table.end()) return nullptr;
+  const Ref<BaseLock> item = Create<BaseLock>(row->second, board_lock.node());
+  item->type = item_config.type;
+  item->StartBoard(board_lock);
+  item->StartLock(item_config.number);
+  return item;
 }
 
 bool MyPokerHelper::EatingPoker(const Poker& top, const Poker& candidate) {

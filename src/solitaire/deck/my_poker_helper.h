@@ -4,6 +4,8 @@
 
 namespace Quindle {
 
+class BaseLock;
+class BoardLock;
 class Poker;
 class PokerCollider;
 class PokerExtra;
@@ -24,6 +26,8 @@ class MyPokerHelper {
   static Ref<PokerCollider> CreatePokerCollider(Node& board_transform, Poker& poker);
   // Null for a type without a template. The caller adds it to the card's list.
   static Ref<PokerExtra> CreatePokerExtra(Poker& poker, const ExtraConfig& extra_config);
+  // Under the lock; null for a type that the table lacks.
+  static Ref<BaseLock> CreateBaseLock(BoardLock& board_lock, const LockItemConfig& item_config);
 
   // Whether `candidate` may be played onto `top`.
   static bool EatingPoker(const Poker& top, const Poker& candidate);

@@ -2,6 +2,7 @@
 
 #include "solitaire/pokers/card_parts.h"
 #include "solitaire/solitaire_board.h"
+#include "solitaire/steps/extra_steps.h"
 #include "solitaire/systems/right_hand_system.h"
 
 namespace Quindle {
@@ -31,6 +32,12 @@ SolitaireBoard& PokerExtra::solitaire_board() const { return *poker->solitaire_b
 
 bool PokerExtra::CardMatches() const {
   return solitaire_board().right_hand_system->EatingPoker(*poker);
+}
+
+bool PokerExtra::LeaveCard() {
+  if (!poker->DestroyExtra(*this)) return false;
+  solitaire_board().step_buffer_system.AppendBuffer<ExtraDestoryBuffer>(*this);
+  return true;
 }
 
 }  // namespace Quindle

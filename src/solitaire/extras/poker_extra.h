@@ -49,6 +49,8 @@ class PokerExtra : public DelayBehaviour {
  protected:
   // Whether the foundation pile takes its card now.
   bool CardMatches() const;
+  // Takes it off its card and records that for undo; false when it was not on it.
+  bool LeaveCard();
 };
 
 }  // namespace Quindle

@@ -1,6 +1,8 @@
 // What a card tells the parts of its object tree.
 #pragma once
 
+#include "framework/lumbrix.h"
+
 namespace Quindle {
 
 // A part that shows the card's number.
@@ -20,5 +22,8 @@ class ILayerReceiver {
  protected:
   ~ILayerReceiver() = default;
 };
+
+// Fades everything on and below the node, and leaves the parts' own colours alone.
+void FadeTree(Node& top, float alpha, float seconds);
 
 }  // namespace Quindle

@@ -1,23 +1,14 @@
 #include "solitaire/pokers/poker.h"
 
-#include "engine/draw/tint.h"
 #include "solitaire/deck/my_poker_helper.h"
 #include "solitaire/pokers/card_parts.h"
+#include "solitaire/obstacles/poker_rope.h"
 #include "solitaire/solitaire_board.h"
 
 namespace Quindle {
 namespace {
 
 constexpr char kPivotName[] = "transform_poker";
-
-void FadeSide(Node& side, float alpha, float seconds) {
-  const Ref<Tint> tint = side.GetOrAdd<Tint>();
-  KillTweens(tint);
-  TweenValue(
-      *tint, [tint] { return tint->color.a; }, [tint](float value) { tint->color.a = value; },
-      alpha, seconds)
-      .SetId(tint);
-}
 
 }  // namespace
 
@@ -47,8 +38,16 @@ Routine Poker::StartDeskVisable() {
   }
 }
 
+void Poker::PokerEated() {
+  for (const Ref<PokerRope>& rope : poker_ropes) rope->StartRoutine(rope->EatPoker(this));
+}
+
+bool Poker::IsHeldByRope() const {
+  return !std::ranges::all_of(poker_ropes, [](const auto& rope) { return rope->Eatable(); });
+}
+
 bool Poker::Eatable() const {
-  return std::ranges::all_of(poker_extras, [](const auto& extra) { return extra->Eatable(); });
+  return !IsHeldByRope() && std::ranges::all_of(poker_extras, [](const auto& extra) { return extra->Eatable(); });
 }
 
 void Poker::StartExtra() {
@@ -113,8 +112,8 @@ Sequence Poker::NewFlight() {
 }
 
 void Poker::FadeSides(float front_alpha, float background_alpha, float seconds) {
-  if (front_alpha != side_alphas.x) FadeSide(*front, front_alpha, seconds);
-  if (background_alpha != side_alphas.y) FadeSide(*background, background_alpha, seconds);
+  if (front_alpha != side_alphas.x) FadeTree(*front, front_alpha, seconds);
+  if (background_alpha != side_alphas.y) FadeTree(*background, background_alpha, seconds);
   side_alphas = {front_alpha, background_alpha};
 }
 

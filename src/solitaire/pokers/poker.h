@@ -11,6 +11,7 @@
 
 namespace Quindle {
 
+class PokerRope;
 class SolitaireBoard;
 
 // The base of every kind of card. The board never asks what kind a card is: it calls these virtual
@@ -29,12 +30,14 @@ class Poker : public DelayBehaviour {
   virtual void Initialized() {}
   // It was uncovered while face down. The board waits for this before it turns the card over.
   virtual Routine StartDeskVisable();
+  // Whether that is part of the game, and so must not be skipped by dealing the card face up.
+  virtual bool ActsWhenUncovered() const { return false; }
   // It was tapped. True when it acted by itself and is not to be played.
   virtual bool Attack() { return false; }
   // The player drew or played it, and it starts for the foundation pile.
   virtual void StartHandVisable() {}
-  // It was played and has landed.
-  virtual void PokerEated() {}
+  // It was played and has landed, which sets its ropes off.
+  void PokerEated();
   // Undo has brought it back.
   virtual void Undo() {}
 
@@ -48,6 +51,7 @@ class Poker : public DelayBehaviour {
   virtual CardValues PokerColor() const { return {}; }
   // Whether everything on it lets it be tapped.
   bool Eatable() const;
+  bool IsHeldByRope() const;
 
   // --- Attachments. A move works on a snapshot, so that what it creates does not react to it. ---
 
@@ -96,6 +100,7 @@ class Poker : public DelayBehaviour {
   Vec2 half_extents{0};
   bool IsDownPoker = false;  // no board card lay under it at the deal
   std::vector<Ref<PokerExtra>> poker_extras;
+  std::vector<Ref<PokerRope>> poker_ropes;
 
  protected:
   // Asks the attachments in turn until one acts.

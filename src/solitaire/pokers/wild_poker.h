@@ -9,6 +9,7 @@ namespace Quindle {
 class WildPoker final : public Poker {
  public:
   Routine StartDeskVisable() override;
+  bool ActsWhenUncovered() const override { return true; }
   bool Attack() override { return true; }
   bool Wilding() const override { return true; }
   Vec3 BackgroundRotation() const override { return FrontRotation(); }

@@ -9,6 +9,10 @@ namespace Quindle {
 // short.
 class DisableSystem final : public Component {
  public:
+  // Blocks all four for as long as it exists: for a chain of events whose length is not known.
+  using Hold = std::shared_ptr<const void>;
+  [[nodiscard]] Hold HoldAll() const { return holds; }
+
   // All but the level's end.
   void Disable(float duration);
   void DisableHand(float duration) { Raise(disable_hand_duration, duration); }
@@ -16,15 +20,17 @@ class DisableSystem final : public Component {
   void DisableUndo(float duration) { Raise(disable_undo_duration, duration); }
   void DisableOver(float duration) { Raise(disable_over_duration, duration); }
 
-  bool AvailableHand() const { return disable_hand_duration <= 0; }
-  bool AvailableDesk() const { return disable_desk_duration <= 0; }
-  bool AvailableUndo() const { return disable_undo_duration <= 0; }
-  bool AvailableOver() const { return disable_over_duration <= 0; }
+  bool AvailableHand() const { return IsOff(disable_hand_duration); }
+  bool AvailableDesk() const { return IsOff(disable_desk_duration); }
+  bool AvailableUndo() const { return IsOff(disable_undo_duration); }
+  bool AvailableOver() const { return IsOff(disable_over_duration); }
 
  private:
   static void Raise(float& timer, float duration) { timer = std::max(timer, duration); }
+  bool IsOff(float timer) const { return timer <= 0 && holds.use_count() == 1; }
   void OnUpdate() override;
 
+  Hold holds = std::make_shared<char>();
   float disable_hand_duration = 0;
   float disable_desk_duration = 0;
   float disable_undo_duration = 0;

@@ -74,10 +74,11 @@ Poker& LeftHandSystem::CreateAtBack(SolitaireBoard& board, std::string number_st
 
 Routine LeftHandSystem::ShuffleHand() {
   MyAudioHelper::PlaySound("hand_card_send");
+  const std::vector<Ref<Poker>> dealt = hand_pokers;  // an attachment may take some meanwhile
   for (int i = Count() - 1; i >= 0; --i) {
     // Those beyond the fan share one slot and need no time of their own.
     co_await Seconds(i <= kLastFannedSlot ? kRiseInterval : 0);
-    Rise(*hand_pokers[i]).SetId(hand_pokers[i]);
+    if (IndexOf(*dealt[i]) < Count()) dealt[i]->node().MoveTo(SlotOf(*dealt[i]), kRiseTime).SetId(dealt[i]);
   }
   co_await Seconds(kRiseTime);
   UpdateLabel();

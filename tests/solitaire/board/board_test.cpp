@@ -37,6 +37,7 @@ TEST_F(BoardTest, OnlyUncoveredMatchingCardsArePlayed) {
 TEST_F(BoardTest, ALockedCardIsDimmedAndCannotBePlayed) {
   struct LockAll final : Component, ICardLock {
     bool Locks(const Poker&) const override { return IsEnabled(); }
+    bool Locks(const BoardLock&) const override { return false; }
   };
   Deal(Row({6, 9}), {5});
   const Ref<LockAll> lock = board->node().Add<LockAll>();

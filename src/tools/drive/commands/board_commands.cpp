@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic_raycaster.h"
 #include "framework/json/json_record.h"
+#include "solitaire/obstacles/board_lock.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/left_hand_system.h"
@@ -77,6 +78,17 @@ Json CardsState(const SolitaireBoard& board) {
   return cards;
 }
 
+Json LocksState(const SolitaireBoard& board) {
+  Json locks = Json::array();
+  for (const Ref<BoardLock>& lock : board.desk_locks) {
+    Json& items = locks.emplace_back(Json::array());
+    for (const Ref<BaseLock>& item : lock->base_locks) {
+      items.push_back({{"type", item->type}, {"number", item->number}});
+    }
+  }
+  return locks;
+}
+
 Json Numbers(const std::vector<Ref<Poker>>& pile) {
   Json numbers = Json::array();
   for (const Ref<Poker>& poker : pile) numbers.push_back(poker->card_config.number);
@@ -106,7 +118,7 @@ Json BoardState(Driver&) {
           {"y", board->node().LocalPosition().y + 0.f},
           {"chapter", ChapterState(board->solitaire_start.chapter_config)},
           {"cards", CardsState(*board)},
-          {"locks", Json::array()},
+          {"locks", LocksState(*board)},
           {"draw_pile", Numbers(board->left_hand_system->hand_pokers)},
           {"foundation", Numbers(board->right_hand_system->hand_pokers)},
           {"total_coins", board->play_coins_system.total_coins},
