@@ -4,6 +4,7 @@
 #include "flow/scenes/play_scene.h"
 #include "framework/audio/audio_helper.h"
 #include "framework/ui/ui_toggle.h"
+#include "services/notifications/notification_helper.h"
 #include "solitaire/solitaire_board.h"
 
 namespace Quindle {
@@ -19,6 +20,8 @@ void PlaySettingScene::StartPlaySetting(SolitaireBoard& solitaire_board) {
              [](bool off) { AudioHelper::GetSound().SetMuteVolume(off); });
   WireToggle("btn_music", AudioHelper::GetMusic().IsMuteVolume(),
              [](bool off) { AudioHelper::GetMusic().SetMuteVolume(off); });
+  WireToggle("btn_notification", !NotificationHelper::IsNotificationable(),
+             [](bool off) { NotificationHelper::SetNotificationable(!off); });
   OnClick("normal_canvas/bg/close_btn", [this] { CloseSelf(); });
 }
 
