@@ -8,6 +8,7 @@
 #include "framework/configs/csv_table.h"
 #include "framework/helpers/loader_helper.h"
 #include "framework/localization/localization_helper.h"
+#include "server/synchronize_helper.h"
 #include "solitaire/my_solitaire_helper.h"
 
 namespace Quindle {
@@ -53,7 +54,7 @@ void ChapterSwitch::ShowNewHub() const {
   BoosterRewardScene::Open()->StartBoosters(
       Localize("chapter_reward_package_title"),
       Localize("chapter_reward_package_message", finished_name), Localize("btn_collect"), *reward,
-      {});
+      {}, [] { SynchronizeHelper::Get().Upload(false); });
 }
 
 }  // namespace Quindle
