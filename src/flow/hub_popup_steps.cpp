@@ -1,6 +1,7 @@
 #include "flow/hub_popup_steps.h"
 
 #include "data/my_statistics_helper.h"
+#include "farm/slots/my_slots_helper.h"
 #include "flow/hub/my_fly_effect_helper.h"
 #include "services/social/my_facebook_helper.h"
 #include "solitaire/my_solitaire_helper.h"
@@ -16,6 +17,7 @@ std::vector<MyStackHelper::StackMethodClass> HubPopupSteps() {
   steps.push_back({StackOrder::kReturnPackage, &MyStatisticsHelper::ShowReturePackage});
   steps.push_back({StackOrder::kSocialLogin, &MyFacebookHelper::StartFacebookLogin});
   steps.push_back({StackOrder::kBetTutorial, &MySolitaireHelper::BetTutorial});
+  steps.push_back({StackOrder::kSlotsTutorial, &MySlotsHelper::StartTutorial});
   return steps;
 }
 

@@ -1,6 +1,7 @@
 #include "flow/app/quindle_app.h"
 
 #include "data/game_data_helper.h"
+#include "farm/slots/my_slots_helper.h"
 #include "flow/my_quindle_helper.h"
 #include "framework/helpers/log_helper.h"
 #include "framework/scenes/ui_effect_helper.h"
@@ -17,6 +18,7 @@ REGISTER_COMPONENT(QuindleApp);
 void QuindleApp::OnAppStart() {
   UIEffectHelper::Get(UIEffectHelper::kTopOrder);
   LogHelper::LogWarning("当前使用正式机");
+  MySlotsHelper::Initialize();
   MyQuindleHelper::JoinApplication(Guard([this] { start_application = true; }));
 }
 

@@ -2,6 +2,8 @@
 
 #include "data/my_statistics_helper.h"
 #include "farm/boosters/my_booster_helper.h"
+#include "farm/slots/my_slots_helper.h"
+#include "farm/slots/slot_button_ui.h"
 #include "flow/hub/hub_paths.h"
 #include "flow/my_quindle_helper.h"
 #include "flow/my_stack_helper.h"
@@ -45,6 +47,7 @@ void ChapterScene::StartBuilder(std::function<void(ChapterScene&)> callback) {
 
   MyStatisticsHelper::StartStatistics();
   MyQuindleHelper::DownloadAssetbundles();
+  MySlotsHelper::DownloadPlayers();
 
   CreateBackground();
   BuildAreas();
@@ -60,6 +63,12 @@ void ChapterScene::BuildAreas() {
   MyBoosterHelper::AddBoosterListener(MyConstHelper::kBoosterFreePlay, this,
                                       [this] { UpdatePlayUI(); });
   UpdatePlayUI();
+  UpdateSlotUI(false);
+}
+
+void ChapterScene::UpdateSlotUI(bool play_tutorial) {
+  if (const auto button = node().Find<SlotButtonUI>(HubPaths::kSlotButton))
+    button->Refresh(play_tutorial);
 }
 
 void ChapterScene::CreateBackground() {

@@ -27,6 +27,8 @@ class ChapterScene final : public BaseScene {
   void PlayBackground();
   // Slides the buttons off the screen, or back.
   void UpdateChapterUI(bool visable);
+  // Brings the slot tournament's button up to date, or shows it for its tutorial.
+  void UpdateSlotUI(bool play_tutorial);
   const ChapterConfig& Chapter() const { return chapter_config; }
 
   // --- chapter_scene_progress.cpp ---

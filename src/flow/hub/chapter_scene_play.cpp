@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "farm/boosters/my_booster_helper.h"
+#include "flow/hub/bet_toast.h"
 #include "flow/hub/chapter_scene.h"
 #include "flow/hub/hub_paths.h"
 #include "flow/hub/level_entry.h"
@@ -11,19 +11,10 @@
 #include "framework/extensions/ui_extensions.h"
 #include "framework/helpers/loader_helper.h"
 #include "framework/localization/localization_helper.h"
-#include "framework/scenes/ui_canvas.h"
 #include "solitaire/my_solitaire_helper.h"
 
 namespace Quindle {
 namespace {
-
-constexpr const char* kBetToast = "toast_message_play_bet_ui";
-constexpr float kToastTextStartX = -140;
-constexpr float kToastBandSlideTime = 0.5f;
-constexpr float kToastTextSlideTime = 0.6f;
-constexpr float kToastStayTime = 0.5f;
-constexpr float kToastFoldTime = 0.2f;
-constexpr float kToastTextFoldDelay = 0.1f;
 
 void AddCostRow(const BoosterConfig& cost, const Ref<Node>& rows) {
   auto blueprint = LoaderHelper::TryGetAsset<Template>("reward_chapter_" + cost.booster + "_ui");
@@ -77,25 +68,7 @@ void ChapterScene::OnBetClick() {
 }
 
 void ChapterScene::InstantiateToastMessage(const std::string& message) {
-  KillTweens(kBetToast);
-  if (toast_message_play_bet_ui) toast_message_play_bet_ui->Destroy();
-  Node& canvas = GetUICanvas()->node();
-  const Ref<Node> toast = toast_message_play_bet_ui = Instantiate(kBetToast, canvas);
-
-  const Ref<Text> label = toast->InChildren<Text>();
-  label->SetText(message);
-  Node& text = label->node();
-  Node& band = toast->InChildren<Image>()->node();
-  text.SetLocalPosition({kToastTextStartX, 0});
-  band.SetLocalPosition({-canvas.Size().x, 0});
-  Sequence()
-      .Append(band.MoveXTo(0, kToastBandSlideTime))
-      .Join(text.MoveXTo(0, kToastTextSlideTime))
-      .AppendInterval(kToastStayTime)
-      .Append(band.ScaleYTo(0, kToastFoldTime))
-      .Join(text.ScaleYTo(0, kToastFoldTime).SetDelay(kToastTextFoldDelay))
-      .SetId(kBetToast)
-      .OnComplete(toast->Guard([toast] { toast->Destroy(); }));
+  toast_message_play_bet_ui = ShowBetToast(*this, message, toast_message_play_bet_ui);
 }
 
 }  // namespace Quindle

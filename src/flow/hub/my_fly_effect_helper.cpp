@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/ui/text.h"
+#include "farm/slots/my_slots_helper.h"
+#include "flow/hub/bowed_flight.h"
 #include "flow/hub/chapter_scene.h"
 #include "flow/hub/hub_paths.h"
 #include "flow/my_stack_helper.h"
@@ -15,15 +17,7 @@
 namespace Quindle {
 namespace {
 
-constexpr float kStartScale = 2;
-constexpr float kShortestFlightTime = 0.6f;
-constexpr float kLongestFlightTime = 1.2f;
-constexpr float kLongFlight = 15;
-constexpr float kBowPerLength = 0.15f;
-constexpr float kWidestBow = 3.5f;
-constexpr float kBowFrom = 0.45f;
-constexpr float kBowTo = 0.55f;
-constexpr float kTimeBetweenLaunches = 0.1f;
+using namespace BowedFlight;
 
 constexpr float kWaitForCurtain = 0.5f;
 constexpr float kBarGrowTime = 0.05f;
@@ -46,26 +40,11 @@ struct PendingCounts {
 
 Ref<Node> EffectCanvas() { return UIEffectHelper::Get(UIEffectHelper::kTopOrder).node(); }
 
-// Along a curve that bows to one side. The item is destroyed when it arrives.
-void Fly(const Ref<Node>& item, Vec3 start, Vec3 end, Action on_arrival) {
-  const Vec3 way = end - start;
-  const float seconds =
-      Lerp(kShortestFlightTime, kLongestFlightTime, glm::length(Vec2(way)) / kLongFlight);
-  Vec3 side = way.x != 0 ? glm::normalize(Vec3(-way.y / way.x, 1, 0)) : Vec3(0, -1, 0);
-  if (start.y > 0) side = -side;
-  const Vec3 bow = side * std::min(kBowPerLength * glm::length(way), kWidestBow);
-
-  item->SetWorldPosition(start);
-  item->SetLocalScale(kStartScale);
-  item->ScaleTo(1, seconds);
-  TransformExtension::DOBeizer(
-      *item, seconds, {start, start + way * kBowFrom + bow, start + way * kBowTo + bow, end})
-      .SetEase(Ease::kLinear)
-      .OnComplete(item->Guard([item, on_arrival = std::move(on_arrival)] {
-        MyAudioHelper::PlaySound("star_fly");
-        item->Destroy();
-        Call(on_arrival);
-      }));
+void FlyAndChime(const Ref<Node>& item, Vec3 start, Vec3 end, Action on_arrival) {
+  Fly(item, start, end, [on_arrival = std::move(on_arrival)] {
+    MyAudioHelper::PlaySound("star_fly");
+    Call(on_arrival);
+  });
 }
 
 Sequence Punch(Node& target, float scale) {
@@ -113,13 +92,14 @@ Routine MyFlyEffectHelper::UpdateLevelStar(Ref<ChapterScene> chapter_scene,
   const int before = MySolitaireHelper::GetChapterData(chapter_config).play_stars - level_star;
   for (int star = 1; from && icon && star <= level_star; ++star) {
     if (star > 1) co_await Seconds(kTimeBetweenLaunches);
-    Fly(Instantiate("level_star_ui", chapter_scene->GetUICanvas()->node()), from->WorldPosition(),
-        icon->WorldPosition(), [chapter_scene, icon, count = before + star] {
-          chapter_scene->ShowStars(count, kBarGrowTime);
-          KillTweens(kStarPunch);
-          icon->SetLocalScale(1);
-          Punch(*icon, kStarPunchScale).SetId(kStarPunch);
-        });
+    FlyAndChime(Instantiate("level_star_ui", chapter_scene->GetUICanvas()->node()),
+                from->WorldPosition(), icon->WorldPosition(),
+                [chapter_scene, icon, count = before + star] {
+                  chapter_scene->ShowStars(count, kBarGrowTime);
+                  KillTweens(kStarPunch);
+                  icon->SetLocalScale(1);
+                  Punch(*icon, kStarPunchScale).SetId(kStarPunch);
+                });
   }
   co_await Seconds(kLongestFlightTime);
   complete_call();
@@ -130,8 +110,8 @@ bool MyFlyEffectHelper::ShowSlotEffect(const ChapterConfig& chapter_config) {
   const Ref<ChapterScene> hub = ChapterScene::Find();
   if (tickets <= 0 || !hub) return false;
   const Ref<Node> from = hub->node().Find(HubPaths::kPlayButton);
-  const Ref<Node> button = hub->node().TryFind(HubPaths::kSlotButton);
-  if (!from || !button || !button->IsActive()) return false;
+  const Ref<Node> button = hub->node().Find(HubPaths::kSlotButton);
+  if (!from || !button || !button->IsActive() || !MySlotsHelper::UploadAvailable()) return false;
 
   const Action release = TakeOverHub("stack_show_slot", chapter_config);
   hub->StartRoutine(UpdateLevelSlot(from, button, kTicketsShown, [button, tickets, release] {
@@ -144,8 +124,8 @@ Routine MyFlyEffectHelper::UpdateLevelSlot(Ref<Node> start_transform, Ref<Node> 
                                            int level_star, Action complete_call) {
   for (int ticket = 0; ticket < level_star; ++ticket) {
     if (ticket > 0) co_await Seconds(kTimeBetweenLaunches);
-    Fly(Instantiate("level_slot_ui", EffectCanvas()), start_transform->WorldPosition(),
-        next_transform->WorldPosition(), nullptr);
+    FlyAndChime(Instantiate("level_slot_ui", EffectCanvas()), start_transform->WorldPosition(),
+                next_transform->WorldPosition(), nullptr);
   }
   co_await Seconds(kLongestFlightTime);
   complete_call();

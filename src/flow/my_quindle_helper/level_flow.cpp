@@ -1,4 +1,5 @@
 #include "data/my_statistics_helper.h"
+#include "farm/slots/my_slots_helper.h"
 #include "flow/hub/chapter_scene.h"
 #include "flow/hub/my_fly_effect_helper.h"
 #include "flow/my_loading_helper.h"
@@ -29,6 +30,7 @@ SolitaireStart StartRecord(const LevelFiles& level, int play_bet) {
   SolitaireStart start = level.solitaire_start;
   start.play_level = level.play_level;
   start.play_bet = play_bet;
+  start.slots_available = MySlotsHelper::TournamentVisable();
   start.level_config = *level.level_config;
   start.level_return_config = level.return_config;
   start.chapter_config = *level.chapter_config;

@@ -1,5 +1,6 @@
 #include "services/notifications/notification_helper.h"
 
+#include "farm/slots/my_slots_helper.h"
 #include "framework/helpers/my_system_helper.h"
 #include "framework/helpers/player_prefs_helper.h"
 #include "framework/localization/localization_helper.h"
@@ -29,6 +30,9 @@ void NotificationHelper::AppendNotification() {
   CleanNotification();
   if (!IsNotificationable()) return;
   RemindDaily();
+  if (const auto& match = MySlotsHelper::CurrentServerMatchInfo()) {
+    RemindOfTournament(match->start_time, match->deadline_time);
+  }
 }
 
 void NotificationHelper::RemindDaily() {

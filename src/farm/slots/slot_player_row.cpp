@@ -1,0 +1,76 @@
+#include "farm/slots/slot_player_row.h"
+
+#include "data/game_data_helper.h"
+#include "data/quindle_player_helper.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "farm/avatars/player_avatar_scene.h"
+#include "farm/avatars/player_avatar_ui.h"
+#include "farm/slots/my_slots_helper.h"
+#include "framework/effects/my_effect_helper.h"
+#include "framework/extensions/string_extension.h"
+#include "framework/extensions/ui_extensions.h"
+
+namespace Quindle {
+
+REGISTER_COMPONENT(SlotPlayerRow);
+
+void SlotPlayerRow::Bind(Fields& fields) {
+  fields("player_name", player_name)("player_avatar", player_avatar);
+}
+
+Ref<InputField> SlotPlayerRow::NameField() const { return player_name->Get<InputField>(); }
+
+void SlotPlayerRow::OnCreated() {
+  UIExtensions::OnClick(*this, ".", [this] { ShowPrize(); });
+  if (!NameField()) return;
+  NameField()->on_end_edit.Add(this, [this](const std::string& typed) { Rename(typed); });
+  UIExtensions::OnClick(*this, "player_avatar", [this] { ChooseAvatar(); });
+}
+
+void SlotPlayerRow::Show(const ServerActivityPlayer& member, int shown_rank, int members) {
+  rank = shown_rank;
+  room_size = members;
+  UIExtensions::SetText(node(), "rank", std::to_string(rank));
+  UIExtensions::SetText(node(), "player_score", StringExtension::ToLongString(member.player_score));
+  UIExtensions::SetShown(node(), "prize", MySlotsHelper::FindReward(rank, room_size) != nullptr);
+  player_avatar->UpdatePlayer(member.farm_player);
+  if (!NameField()) {
+    UIExtensions::SetText(node(), "player_name", member.farm_player->play_name);
+  } else if (!NameField()->IsEditing()) {
+    ShowOwnName();
+  }
+}
+
+void SlotPlayerRow::ShowPrize() {
+  const SlotsRewardConfig* prize = MySlotsHelper::FindReward(rank, room_size);
+  if (!prize) return;
+  std::vector<RewardAmount> amounts;
+  for (const BoosterConfig& booster : ToDefaultBoosterConfigs(prize->boosters)) {
+    amounts.push_back({booster.booster, booster.number, booster.minute});
+  }
+  MyEffectHelper::CreateBoosters(node(), amounts);
+}
+
+void SlotPlayerRow::Rename(const std::string& typed) {
+  if (const std::string name(StringExtension::Trim(typed)); !name.empty()) {
+    QuindlePlayerHelper::Get().UpdatePlayerName(name);
+    GameDataHelper::Get().Save();
+  }
+  ShowOwnName();
+}
+
+// The default name is only the field's hint, so that typing replaces it.
+void SlotPlayerRow::ShowOwnName() {
+  const std::string& name = QuindlePlayerHelper::Get().device_farm_player()->play_name;
+  NameField()->SetText(QuindlePlayerHelper::PlayerNameEmpty() ? "" : name);
+}
+
+void SlotPlayerRow::ChooseAvatar() {
+  PlayerAvatarScene::Open()->StartPlayerAvatar([avatar = player_avatar] {
+    GameDataHelper::Get().Save();
+    if (avatar) avatar->UpdatePlayer(QuindlePlayerHelper::Get().device_farm_player());
+  });
+}
+
+}  // namespace Quindle

@@ -1,0 +1,209 @@
+#include "backend/server.h"
+#include "data/game_data_helper.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "farm/boosters/my_booster_helper.h"
+#include "farm/slots/leaderboard/leaderboard_view.h"
+#include "farm/slots/my_slots_helper.h"
+#include "farm/slots/reels/slot_game.h"
+#include "farm/slots/reels/uisg_reel.h"
+#include "farm/slots/slot_scene.h"
+#include "framework/helpers/loader_helper.h"
+#include "framework/helpers/my_system_helper.h"
+#include "framework/scenes/my_scene_manager.h"
+#include "platform/http_client.h"
+#include "services/notifications/notification_helper.h"
+#include "services/stand_ins/stand_in_notifications.h"
+#include "support/content_test.h"
+
+namespace Quindle {
+namespace {
+
+constexpr const char* kTokens = "booster_slots";
+constexpr const char* kCoins = "booster_coins";
+constexpr double kLongestSpin = 9;
+
+// The real client and screen against the stand-in server, in the middle of a match.
+class SlotTournamentTest : public ContentTest {
+ protected:
+  SlotTournamentTest() {
+    host.clock().SetNow(DateTime(2024, 5, 16, 12));
+    host.http().Route("quindle.invalid", [this](const Platform::HttpRequest& request) {
+      uploads += request.Path() == "/slots/101";
+      return online ? server.Handle(request) : Platform::HttpResponse::Failure("no network");
+    });
+    UseFiles({{"slots_config.csv", "header\n4,4,4,1,300,70\n"}});
+  }
+
+  void Refresh() {
+    MySlotsHelper::DownloadPlayers();
+    RunFor(0.5);
+  }
+  void Join() {
+    Refresh();
+    MySlotsHelper::JoinTournament(MySlotsHelper::CurrentServerMatchInfo());
+  }
+  void OpenScreen() {
+    Join();
+    MyBoosterHelper::SetBooser(kTokens, 1000);
+    MyBoosterHelper::SetBooser(kCoins, 0);
+    scene = MySceneManager::GetDefault().Navigation<SlotScene>("slot_scene");
+    scene->spin_completed.Add([this] { ++completed; });
+    Step(5);
+  }
+  void Press(const std::string& button) {
+    scene->node().Find<Button>("normal_canvas/Root/" + button)->on_click.Invoke();
+  }
+  static int OnlineScore() {
+    return MySlotsHelper::CurrentServerMatchInfo()->dice_player->player_score;
+  }
+
+  // Every place holds exactly one row, which shows that rank and its holder's score.
+  void ExpectLeaderboardShowsRoom() {
+    const auto& room = *MySlotsHelper::CurrentServerMatchInfo();
+    Node& list = scene->node().InChildren<LeaderboardView>()->node();
+    for (const auto& member : room.dice_players) {
+      const Ref<Node> place = list.Find("viewport/content")->Child(member->current_rank - 1);
+      ASSERT_EQ(place->ChildCount(), 1);
+      Node& row = *place->Child(0);
+      std::string score = row.Find<Text>("player_score")->GetText();
+      std::erase(score, ',');
+      EXPECT_EQ(score, std::to_string(member->player_score));
+      EXPECT_EQ(row.Find<Text>("rank")->GetText(), std::to_string(member->current_rank));
+      EXPECT_EQ(row.Name().starts_with("slot_own_row"), member->IsPlayer());
+      EXPECT_EQ(row.Find("medal")->IsActive(), member->current_rank <= 3);
+      EXPECT_EQ(row.LocalScale(), Vec3(1));
+    }
+  }
+
+  Backend::Server server{host.storage(), host.clock(), Platform::Durability::kCached};
+  Ref<SlotScene> scene;
+  bool online = true;
+  int uploads = 0;
+  int completed = 0;
+};
+
+TEST_F(SlotTournamentTest, TheReelsStopInOrderOnTheDeckEvenAtAFewFramesASecond) {
+  OpenScreen();
+  const auto machine = scene->node().InChildren<Tumbrelle::SlotGame>();
+  std::vector<int> stops;
+  machine->spin_end_callback.Clear();
+  machine->reel_stop_callback.Add([&](int reel) { stops.push_back(reel); });
+  for (const auto& [frame, deck] : {std::pair{kFrame, std::vector{0, 1, 2, 3, 4, 5, 0, 0, 3}},
+                                    {0.25, std::vector{5, 4, 3, 2, 1, 0, 2, 2, 2}}}) {
+    machine->Spin(deck);
+    for (int i = 0; i < 1000 && machine->InSpin(); ++i) loop->Step(frame);
+    EXPECT_EQ(std::exchange(stops, {}), (std::vector{0, 1, 2}));
+    for (int i = 0; i < 9; ++i) {
+      const Ref<Node> expected = Instantiate(machine->GetSymbol(deck[i]).blueprint);
+      EXPECT_EQ(machine->Reels()[i / 3]->Symbols()[i % 3]->Get<Image>()->GetSprite(),
+                expected->Get<Image>()->GetSprite());
+    }
+  }
+}
+
+TEST_F(SlotTournamentTest, ASpinCompletesOnceWheneverTheRoomRefreshes) {
+  OpenScreen();
+  Press("btn_bet");
+  // The refreshes fall in the flight of the chips, the change of medals and the climb.
+  int spins = 0;
+  for (const double refresh_at : {7.0, 6.0, 5.5, 4.8, 1.0}) {
+    host.clock().Advance(10 * 3600);
+    Refresh();
+    RunFor(3);
+    Press("btn_spin");
+    RunFor(refresh_at);
+    Refresh();
+    RunFor(kLongestSpin + 3 - refresh_at);
+    EXPECT_EQ(completed, ++spins);
+    EXPECT_EQ(uploads, spins);
+    EXPECT_EQ(OnlineScore(), 600 * spins);
+    EXPECT_EQ(MyBoosterHelper::GetBoosterNumber(kCoins), 140 * spins);
+    EXPECT_EQ(MyBoosterHelper::GetBoosterNumber(kTokens), 1000 - 20 * spins);
+    EXPECT_TRUE(scene->GetGraphicRaycaster());
+    ExpectLeaderboardShowsRoom();
+  }
+}
+
+TEST_F(SlotTournamentTest, AMoveThatIsCutShortStillCallsBackOnce) {
+  OpenScreen();
+  const auto view = scene->node().InChildren<LeaderboardView>();
+  int done = 0;
+  for (const int rows : {20, 12}) {
+    view->StartMainPlayerRank(1, [&] { ++done; });
+    RunFor(0.3);
+    view->Initialize(rows, 9);
+    RunFor(4);
+    EXPECT_EQ(std::exchange(done, 0), 1);
+    EXPECT_EQ(view->MainPlayer()->Parent()->SiblingIndex(), 8);
+  }
+}
+
+TEST_F(SlotTournamentTest, ASpinThatIsKilledKeepsItsWin) {
+  OpenScreen();
+  Press("btn_spin");
+  RunFor(1);
+  Restart();
+  Reward::GrantAllOwed();
+  Refresh();
+  EXPECT_EQ(MyBoosterHelper::GetBoosterNumber(kTokens), 990);
+  EXPECT_EQ(MyBoosterHelper::GetBoosterNumber(kCoins), 70);
+  EXPECT_EQ(MySlotsHelper::LocalScore(), 300);
+}
+
+TEST_F(SlotTournamentTest, AnEmptyTableCostsNoTokens) {
+  UseFiles({{"slots_config.csv", "header\n"}});
+  OpenScreen();
+  Press("btn_spin");
+  RunFor(1);
+  EXPECT_EQ(MyBoosterHelper::GetBoosterNumber(kTokens), 1000);
+  EXPECT_TRUE(scene->GetGraphicRaycaster());
+}
+
+TEST_F(SlotTournamentTest, AFailedUploadGoesWithTheNext) {
+  Join();
+  online = false;
+  MySlotsHelper::UploadScore(40, true);
+  RunFor(1);
+  online = true;
+  MySlotsHelper::UploadScore(10, true);
+  RunFor(1);
+  EXPECT_EQ(OnlineScore(), 50);
+}
+
+TEST_F(SlotTournamentTest, OnlyAScoreThatReachedTheServerHoldsUpTheNextMatch) {
+  for (const bool reached : {false, true}) {
+    Join();
+    online = reached;
+    MySlotsHelper::UploadScore(99'000, false);
+    RunFor(1);
+    online = true;
+    host.clock().Advance(84 * 3600);
+    RunFor(1);  // the poll at the deadline
+    EXPECT_EQ(MySlotsHelper::UploadAvailable(), !reached);
+  }
+  const RewardRank result = MySlotsHelper::GetRewardRank().value();
+  EXPECT_EQ(std::pair(result.rank, result.room_size), std::pair(1, 20));
+  MySlotsHelper::ClearRewardMatch(result.match_id);
+  EXPECT_TRUE(MySlotsHelper::UploadAvailable());
+}
+
+TEST_F(SlotTournamentTest, TheDeadlineGetsThreeReminders) {
+  NotificationHelper::AppendNotification();
+  const std::size_t others = StandInNotifications::Scheduled().size();
+  Refresh();
+  NotificationHelper::AppendNotification();
+  EXPECT_EQ(StandInNotifications::Scheduled().size(), others + 3);
+}
+
+TEST_F(SlotTournamentTest, TheDeadlineMovesWithAClockThatIsAhead) {
+  MySystemHelper::AdjustServerTime(TimeSpan::FromMinutes(5));
+  Refresh();
+  const TimeSpan late =
+      MySlotsHelper::CurrentServerMatchInfo()->deadline_time - DateTime(2024, 5, 19);
+  EXPECT_NEAR(late.TotalSeconds(), 300, 1);
+}
+
+}  // namespace
+}  // namespace Quindle
