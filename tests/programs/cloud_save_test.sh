@@ -42,6 +42,7 @@ keep() {
     "tap **/content" "type confirm" "tap **/btn_continue" "wait 1"
 }
 
+# The first device plays, with a save as large as a veteran's.
 start_server 0
 device 1 <<END
 include mid_campaign.steps
@@ -50,6 +51,7 @@ login robin
 until booster_get_scene
 tap **/btn_green_long
 until chapter_scene
+set /padding "$(printf '%050000d' 0)"
 $(play_with_undos 11)
 END
 kill_server
