@@ -3,6 +3,9 @@
 #include "data/my_statistics_helper.h"
 #include "farm/slots/my_slots_helper.h"
 #include "flow/hub/my_fly_effect_helper.h"
+#include "liveops/daily_bonus/my_daily_bonus_helper.h"
+#include "liveops/rate/my_rate_app_helper.h"
+#include "liveops/sales/my_sale_helper.h"
 #include "services/social/my_facebook_helper.h"
 #include "solitaire/my_solitaire_helper.h"
 
@@ -15,7 +18,11 @@ std::vector<MyStackHelper::StackMethodClass> HubPopupSteps() {
   steps.push_back({StackOrder::kSlotTickets, &MyFlyEffectHelper::ShowSlotEffect});
   steps.push_back({StackOrder::kNewChapter, &MySolitaireHelper::NewChapter});
   steps.push_back({StackOrder::kReturnPackage, &MyStatisticsHelper::ShowReturePackage});
+  steps.push_back({StackOrder::kSale,
+                   [](const ChapterConfig& chapter) { return MySaleHelper::StartSale(chapter); }});
+  steps.push_back({StackOrder::kDailyBonus, &MyDailyBonusHelper::StartDailyBonus});
   steps.push_back({StackOrder::kSocialLogin, &MyFacebookHelper::StartFacebookLogin});
+  steps.push_back({StackOrder::kRateApp, &MyRateAppHelper::StartRateApp});
   steps.push_back({StackOrder::kBetTutorial, &MySolitaireHelper::BetTutorial});
   steps.push_back({StackOrder::kSlotsTutorial, &MySlotsHelper::StartTutorial});
   return steps;

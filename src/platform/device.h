@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -18,6 +19,11 @@ struct Device {
   std::string platform_name = "Linux";
   std::string product_name = "Quindle";
   std::string app_version = AppVersion();
+  std::string app_identifier = "com.example.quindle";
+  // Where the app came from, and the identifiers of the other apps. A desktop knows none of these.
+  std::string installer;
+  std::string install_mode = "Unknown";
+  std::vector<std::string> installed_packages;
 
   static std::string AppVersion();
   // The system language for a locale such as "zh_CN.UTF-8".

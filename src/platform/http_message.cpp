@@ -51,6 +51,10 @@ std::string HttpRequest::Path() const {
   return slash == std::string_view::npos ? "/" : std::string(host_and_path.substr(slash));
 }
 
+bool IsWebAddress(std::string_view url) {
+  return url.starts_with("http://") || url.starts_with("https://");
+}
+
 std::string UrlEncode(std::string_view text) {
   constexpr std::string_view kPlainMarks = "-._~";
   std::string encoded;

@@ -38,6 +38,9 @@ struct HttpResponse {
   std::string error;
 };
 
+// Whether it is an http or https address: the only kind to follow when a server names one.
+bool IsWebAddress(std::string_view url);
+
 // Percent-encoding, as used in addresses and in the body of a form.
 std::string UrlEncode(std::string_view text);
 std::string UrlDecode(std::string_view text);

@@ -4,12 +4,22 @@
 #include "farm/slots/my_slots_helper.h"
 #include "flow/my_quindle_helper.h"
 #include "framework/helpers/log_helper.h"
+#include "framework/input/escape_input_helper.h"
 #include "framework/scenes/ui_effect_helper.h"
+#include "liveops/moregames/my_moregame_helper.h"
 
 namespace Quindle {
 namespace {
 
 constexpr double kMinutesAwayBeforeReset = 30;
+
+// The back key does nothing while an interstitial for another game is up.
+void StartCrossPromotion() {
+  constexpr const char* kBusyKey = "MyMoregameHelper";
+  MyMoregameHelper::Initialized(
+      false, PlatformStyle::kGooglePlay, [] { EscapeInputHelper::Get().AppendBusy(kBusyKey); },
+      [] { EscapeInputHelper::Get().RemoveBusy(kBusyKey); });
+}
 
 }  // namespace
 
@@ -18,6 +28,7 @@ REGISTER_COMPONENT(QuindleApp);
 void QuindleApp::OnAppStart() {
   UIEffectHelper::Get(UIEffectHelper::kTopOrder);
   LogHelper::LogWarning("当前使用正式机");
+  StartCrossPromotion();
   MySlotsHelper::Initialize();
   MyQuindleHelper::JoinApplication(Guard([this] { start_application = true; }));
 }

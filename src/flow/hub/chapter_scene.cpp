@@ -13,6 +13,7 @@
 #include "framework/helpers/loader_helper.h"
 #include "framework/localization/localization_helper.h"
 #include "framework/scenes/my_scene_manager.h"
+#include "liveops/store/my_store_helper.h"
 #include "services/platform/platform_helper.h"
 #include "solitaire/my_solitaire_helper.h"
 
@@ -55,6 +56,7 @@ void ChapterScene::StartBuilder(std::function<void(ChapterScene&)> callback) {
 }
 
 void ChapterScene::BuildAreas() {
+  OnClick(HubPaths::kCoins, [] { MyStoreHelper::ShowStore(true); });
   OnClick(HubPaths::kChapters, [this] { OpenChapterList(); });
   UpdatePlayChapters();
 

@@ -11,6 +11,7 @@
 #include "framework/extensions/ui_extensions.h"
 #include "framework/helpers/loader_helper.h"
 #include "framework/localization/localization_helper.h"
+#include "liveops/store/my_store_helper.h"
 #include "solitaire/my_solitaire_helper.h"
 
 namespace Quindle {
@@ -30,7 +31,7 @@ void AddCostRow(const BoosterConfig& cost, const Ref<Node>& rows) {
 }
 
 void PayAndPlay(const std::vector<BoosterConfig>& cost) {
-  if (!MyBoosterHelper::HasBooster(cost)) return;
+  if (!MyBoosterHelper::HasBooster(cost)) return MyStoreHelper::ShowStore(false);
   MyQuindleHelper::JoinPlayLevelStart(LevelEntry::Bet(), [cost] {
     for (const BoosterConfig& row : cost)
       MyBoosterHelper::UseBoosterSilence(row.booster, row.number);

@@ -1,9 +1,12 @@
 #include <vector>
 
 #include "data/quindle_player_helper.h"
+#include "farm/rewards/booster_get_scene.h"
 #include "flow/my_quindle_helper.h"
 #include "flow/scenes/default_scene.h"
 #include "framework/scenes/my_scene_manager.h"
+#include "liveops/store/my_package_helper.h"
+#include "liveops/store/my_store_helper.h"
 #include "server/server_message_helper.h"
 #include "server/synchronize_helper.h"
 #include "services/adverts/google_ad_helper.h"
@@ -25,6 +28,22 @@ void StartAnalytics() {
   });
 }
 
+// Takes the deliveries that no screen wants. The boosters are owed before the purchase is recorded,
+// so one save stores both.
+bool DeliverPackage(const std::string& transaction, const PurchasingItem& item) {
+  // A paid spin, which only a wheel can honour. Left alone, it stays open with the store.
+  if (item.package == item.purchasing) return false;
+  const auto boosters = MyPackageHelper::StringToBoosters(item.package);
+  const Reward reward = boosters ? Reward::Owe(*boosters) : Reward();
+  MyStoreHelper::SavePurchasing(transaction, item);
+  if (!boosters) return true;
+  MySceneManager::GetFront()
+      .Popup<BoosterGetScene>(BoosterGetScene::kTemplate, SceneEffects::ScaleFadeInEffect,
+                              SceneEffects::ScaleFadeOutEffect)
+      ->StartBoosters(reward);
+  return true;
+}
+
 // An empty popup keeps the player off the game while the store has a purchase.
 void StartPurchases() {
   OrvelPurchasingHelper& purchases = OrvelPurchasingHelper::Get();
@@ -36,6 +55,7 @@ void StartPurchases() {
     MySceneManager& front = MySceneManager::GetFront();
     while (const auto overlay = front.FindScene<DefaultScene>()) front.Close(overlay, nullptr);
   });
+  purchases.Append(purchases, &DeliverPackage);
   purchases.Initialize();
 }
 

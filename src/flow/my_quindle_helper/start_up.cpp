@@ -9,6 +9,7 @@
 #include "flow/scenes/message_box_scene.h"
 #include "framework/localization/localization_helper.h"
 #include "framework/scenes/my_scene_manager.h"
+#include "liveops/sales/my_sale_helper.h"
 #include "platform/device.h"
 #include "services/platform/platform_helper.h"
 
@@ -47,6 +48,7 @@ void MyQuindleHelper::JoinApplication(Action done) {
   };
   const Action on_bar_full = [open_hub] {
     UpdateConfigs();
+    MySaleHelper::ResetSale();
     UpdateApplication(open_hub);
   };
   const Action fill_bar = [home, on_bar_full] { home->ButtonStart(on_bar_full); };
@@ -55,6 +57,7 @@ void MyQuindleHelper::JoinApplication(Action done) {
 
 void MyQuindleHelper::ResetApplication() {
   MyStackHelper::RestSolitaire();
+  MySaleHelper::ResetSale();
   MyFlyEffectHelper::ResetNumber();
   MySceneManager::GetBack().Clear();
   MySceneManager::GetDefault().Clear();

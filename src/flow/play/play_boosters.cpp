@@ -7,6 +7,7 @@
 #include "framework/audio/my_audio_helper.h"
 #include "framework/extensions/transform_extension.h"
 #include "framework/localization/localization_helper.h"
+#include "liveops/store/my_store_helper.h"
 #include "solitaire/board/card_flights.h"
 #include "solitaire/card_order.h"
 #include "solitaire/deck/my_poker_helper.h"
@@ -80,6 +81,10 @@ void PlayBoosters::OfferFreeUndo() {
 std::optional<BoosterConfig> PlayBoosters::Pay(const char* booster, int price) {
   std::optional<BoosterConfig> spent = Spend(booster, 1);
   if (!spent) spent = Spend(MyConstHelper::kBoosterCoins, price);
+  if (!spent) {
+    MyStoreHelper::Bankruptcy(booster);
+    MyStoreHelper::ShowStore(false);
+  }
   return spent;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/helpers/loader_helper.h"
 #include "framework/localization/localization_helper.h"
 #include "framework/scenes/my_scene_manager.h"
+#include "liveops/store/my_store_helper.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/reward_system.h"
 #include "solitaire/systems/streak_system.h"
@@ -67,6 +68,7 @@ void PlayScene::WireButtons(const SolitaireStart& solitaire_start) {
   undo_tutorial_changed.Add(boosters.Get(), [boosters] { boosters->OfferFreeUndo(); });
   node().Get<BoosterTips>()->StartTips(*board);
 
+  OnClick("normal_canvas/booster_coins", [] { MyStoreHelper::ShowStore(true); });
   node().Find("normal_canvas/setting_btn")->SetActive(solitaire_start.setting_available);
   OnClick("normal_canvas/setting_btn", [this] {
     MySceneManager::GetDefault()

@@ -23,7 +23,7 @@ std::optional<ServerConfig> ServerConfig::Get(std::string_view file_name) {
   for (std::string* address :
        {&config->sync_time_server, &config->message_server, &config->player_base_server,
         &config->download_server_path, &config->storage_server, &config->dice_server,
-        &config->slots_server, &config->help_server}) {
+        &config->slots_server, &config->help_server, &config->test_storage_path}) {
     Redirect(*address, GetHost().options().server);
   }
   return config;
@@ -42,6 +42,7 @@ void ServerConfig::Bind(JsonFields& fields) {
   fields("DiceServer", dice_server);
   fields("SlotsServer", slots_server);
   fields("HelpServer", help_server);
+  fields("TestStoragePath", test_storage_path);
 }
 
 bool ServerConfig::HasRealDownloadServer() const {

@@ -32,6 +32,8 @@ struct ServerConfig {
   std::string dice_server;
   std::string slots_server;
   std::string help_server;
+  // Has the download server's files without its gateway, for developers.
+  std::string test_storage_path;
 };
 
 }  // namespace Lumbrix

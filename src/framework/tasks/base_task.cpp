@@ -33,9 +33,9 @@ void BaseTask::Reload() {
   TryRun();
 }
 
-Wait BaseTask::GetWaitForSeconds() {
-  const double seconds = std::pow(kWaitGrowth, delay_number + 1) + kBaseWaitSeconds;
-  if (seconds < kLongestWaitSeconds) ++delay_number;
+Wait BaseTask::WaitAfterFailure(int& failures) {
+  const double seconds = std::pow(kWaitGrowth, failures + 1) + kBaseWaitSeconds;
+  if (seconds < kLongestWaitSeconds) ++failures;
   return Seconds(std::min(seconds, kLongestWaitSeconds));
 }
 

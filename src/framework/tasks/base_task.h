@@ -26,7 +26,9 @@ class BaseTask : public Component {
   void Reload();
 
   // The wait after one more failure in a row: 15, 21, 39, 93, 255 and from then on 300 seconds.
-  Wait GetWaitForSeconds();
+  Wait GetWaitForSeconds() { return WaitAfterFailure(delay_number); }
+  // The same for whoever counts their own failures.
+  static Wait WaitAfterFailure(int& failures);
 
  protected:
   template <class Task>

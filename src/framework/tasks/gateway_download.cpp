@@ -35,16 +35,22 @@ Routine GatewayDownload::Attempt(std::string path, std::optional<std::string>& b
 HttpRequest GatewayDownload::Question(const std::string& path) const {
   std::string server = ServerConfig::GetDefault().download_server_path;
   if (!server.ends_with('/')) server += '/';
+  return HttpRequest::Get(server + path,
+                          Headers(kind == Kind::kBundle ? AnalyticsHelper::GetDataHashCode() : "",
+                                  fmt::to_string(progress), StringExtension::TOBase64(tag)));
+}
+
+Platform::HttpFields GatewayDownload::Headers(std::string player_id, std::string progress,
+                                              std::string tag) {
   const Platform::Device& device = GetHost().device();
-  return HttpRequest::Get(
-      server + path, {{"___did", device.unique_id},
-                      {"___pid", kind == Kind::kBundle ? AnalyticsHelper::GetDataHashCode() : ""},
-                      {"___pf", device.platform_name},
-                      {"___cv", device.app_version},
-                      {"___sv", "1"},
-                      {"___aid", device.product_name},
-                      {"___pp", fmt::to_string(progress)},
-                      {"___tag", StringExtension::TOBase64(tag)}});
+  return {{"___did", device.unique_id},
+          {"___pid", std::move(player_id)},
+          {"___pf", device.platform_name},
+          {"___cv", device.app_version},
+          {"___sv", "1"},
+          {"___aid", device.product_name},
+          {"___pp", std::move(progress)},
+          {"___tag", std::move(tag)}};
 }
 
 std::optional<std::string> GatewayDownload::ReadAddress(const Platform::HttpResponse& answer) {
@@ -54,7 +60,7 @@ std::optional<std::string> GatewayDownload::ReadAddress(const Platform::HttpResp
     if (address && (kind == Kind::kContent || !address->empty())) return address;
   }
   progress = 0;
-  tag = json ? "shield user" : "connect error";
+  tag = json ? kNoAddress : kNoAnswer;
   return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 #include "data/my_statistics_helper.h"
 #include "framework/extensions/string_extension.h"
 #include "framework/helpers/loader_helper.h"
+#include "liveops/moregames/my_moregame_helper.h"
+#include "liveops/store/my_store_helper.h"
 #include "services/adverts/google_ad_helper.h"
 #include "solitaire/my_solitaire_helper.h"
 
@@ -26,7 +28,7 @@ struct NewPlayerLimits {
 }  // namespace
 
 CategoryType MyCategoryPlayerHelper::GetCategoryType() {
-  if (GameDataHelper::Get().HasValue("purchasing_stores")) return CategoryType::kPaid;
+  if (MyStoreHelper::IsPaidPlayer()) return CategoryType::kPaid;
   const NewPlayerLimits& limits = PerWorld<NewPlayerLimits>();
   const bool established = limits.play_daily_limit < MyStatisticsHelper::PlayDailyNumber() ||
                            limits.play_level_limit < MySolitaireHelper::GetPlayLevel();
@@ -35,7 +37,7 @@ CategoryType MyCategoryPlayerHelper::GetCategoryType() {
 
 void MyCategoryPlayerHelper::ShowInterstitialAd(const ChapterConfig& chapter_config) {
   if (GetCategoryType() == CategoryType::kPaid || !chapter_config.interstitialAd_available) return;
-  GoogleAdHelper::Get().ShowInterstitialAd();
+  if (!GoogleAdHelper::Get().ShowInterstitialAd()) MyMoregameHelper::Show();
 }
 
 }  // namespace Quindle

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "framework/scenes/my_scene_manager.h"
+#include "liveops/moregames/moregame_interstitial.h"
 #include "services/stand_ins/system_sheet.h"
 #include "tools/drive/command.h"
 
@@ -21,6 +22,9 @@ std::vector<Ref<Node>> OpenScreens() {
   }
   for (const Ref<Node>& node : PerWorld<ShownTemplates>().nodes) {
     if (node && node->IsActiveInHierarchy()) screens.push_back(node);
+  }
+  for (const Ref<Node>& node : RootNode().Children()) {
+    if (node->Get<Quindle::MoregameInterstitial>()) screens.push_back(node);
   }
   std::ranges::copy(Quindle::SystemSheet::AllOpen(), std::back_inserter(screens));
   return screens;

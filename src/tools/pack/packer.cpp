@@ -25,6 +25,8 @@ constexpr const char* kManifestBundle = "Vantry-GooglePlay.assetbundle";
 constexpr const char* kResourcesBundle = "resources.assetbundle";
 // The one bundle that is never downloaded anew.
 constexpr const char* kLocalBundle = "local.assetbundle";
+// Its folders are bundles that only the server has, to promote other games. No manifest lists them.
+constexpr const char* kPromotionFolder = "moregames";
 
 // Runs the jobs on all cores, and gives the messages of those that threw.
 std::vector<std::string> RunAll(const std::vector<Job>& jobs) {
@@ -59,7 +61,9 @@ class Packer {
 
   PackResult Run() {
     std::vector<BundlePlan> bundles = BundlePlan::ReadAll(settings.content);
-    std::erase_if(bundles, [](const BundlePlan& bundle) { return bundle.assets.empty(); });
+    std::erase_if(bundles, [](const BundlePlan& bundle) {
+      return bundle.assets.empty() || fs::path(bundle.file_name).stem() == kPromotionFolder;
+    });
     BundlePlan resources = TakeResources(bundles);
     Update(bundles);
     if (!result.faults.empty()) return result;
@@ -74,6 +78,7 @@ class Packer {
     resources.assets["build_version_time"] = Generated(settings.build_time);
     const std::string manifest = nlohmann::json(hashes).dump(1);
     Update({resources, {kManifestBundle, {{"assetbundlemanifest", Generated(manifest)}}}});
+    if (result.faults.empty()) Update(PromotionBundles());
     RemoveStrays();
     return result;
   }
@@ -87,9 +92,23 @@ class Packer {
     return resources;
   }
 
+  // Their file names begin with the folders, as in "moregames/<store>/x.assetbundle".
+  std::vector<BundlePlan> PromotionBundles() const {
+    std::vector<BundlePlan> bundles;
+    if (!fs::is_directory(settings.content / kPromotionFolder)) return bundles;
+    for (const fs::path& store : fs::directory_iterator(settings.content / kPromotionFolder)) {
+      for (BundlePlan& bundle : BundlePlan::ReadAll(store)) {
+        bundle.file_name = kPromotionFolder / store.filename() / bundle.file_name;
+        bundles.push_back(std::move(bundle));
+      }
+    }
+    return bundles;
+  }
+
   fs::path PathOf(const BundlePlan& bundle) const {
-    const bool built_in = bundle.file_name == kResourcesBundle;
-    return (built_in ? settings.output : settings.output / kBundleRoot) / bundle.file_name;
+    const bool apart =
+        bundle.file_name == kResourcesBundle || fs::path(bundle.file_name).has_parent_path();
+    return (apart ? settings.output : settings.output / kBundleRoot) / bundle.file_name;
   }
 
   // A stamp says which sources a bundle was made of and what came out, so a bundle that has been
