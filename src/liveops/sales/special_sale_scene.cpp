@@ -14,7 +14,6 @@
 namespace Quindle {
 namespace {
 
-constexpr float kPageWidth = 1920;
 constexpr float kSlideTime = 0.5f;
 
 int LevelTickets() {
@@ -77,7 +76,8 @@ Routine SpecialSaleScene::UpdatePage(int index, bool next) {
   const InputLock lock(*this);
   const Ref<Node> leaving = content->Child(std::exchange(page_index, index));
   const Ref<Node> coming = content->Child(index);
-  const float side = next ? kPageWidth : -kPageWidth;
+  const float screen_width = content->Parent()->Size().x;
+  const float side = next ? screen_width : -screen_width;
 
   coming->SetActive(true);
   coming->SetLocalPosition({side, coming->LocalPosition().y});
