@@ -8,7 +8,10 @@ inline constexpr int kStep = 20;  // from one card of a stack to the next
 inline constexpr int kFirstOnDesk = 50;
 inline constexpr int kPileTop = 2500;
 inline constexpr int kReturning = 2500;  // added to a card's own while it flies back to the board
+inline constexpr int kOnStage = 2750;  // a card that puts on a show
+inline constexpr int kFromStage = 2780;  // the cards that it deals
 inline constexpr int kUnderScreen = 2799;
 inline constexpr int kOverScreen = 2801;
+inline constexpr int kOverTips = 16383;
 
 }  // namespace Quindle::CardOrder

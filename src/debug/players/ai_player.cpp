@@ -6,6 +6,7 @@
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/right_hand_system.h"
 #include "solitaire/systems/streak_system.h"
+#include "solitaire/pokers/rocket_poker.h"
 
 namespace Quindle {
 namespace {
@@ -59,6 +60,7 @@ std::vector<Ref<Poker>> AIPlayerBase::UnlockedTopPokers() const {
 bool AIPlayerBase::Draw() {
   const Ref<Poker> drawn = solitaire_board->NextHandPoker();
   if (!drawn) return false;
+  if (drawn.As<RocketPoker>()) return true;
   for (const Ref<Poker>& poker : UnlockedTopPokers()) {
     if (poker->HasSnapshot()) StartAndTrack(poker->NextPoker());
   }

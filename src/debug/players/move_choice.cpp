@@ -5,6 +5,7 @@
 #include "solitaire/deck/my_poker_helper.h"
 #include "solitaire/pokers/wild_poker.h"
 #include "solitaire/solitaire_board.h"
+#include "solitaire/pokers/step_poker.h"
 
 namespace Quindle {
 
@@ -33,7 +34,7 @@ int MyEmulatorHelper::FindBack(const std::vector<Ref<Poker>>& desk_pokers, Poker
   int count = 0;
   for (const Ref<Poker>& other : poker.solitaire_board->GetPokers(poker)) {
     if (std::ranges::find(desk_pokers, other) == desk_pokers.end()) continue;
-    if (other.As<WildPoker>()) return std::numeric_limits<int>::max();
+    if (other.As<WildPoker>() || other.As<StepPoker>()) return std::numeric_limits<int>::max();
     ++count;
   }
   return count;

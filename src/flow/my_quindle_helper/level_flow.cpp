@@ -16,6 +16,7 @@
 #include "services/adverts/my_category_player_helper.h"
 #include "solitaire/configs/solitaire_result.h"
 #include "solitaire/my_solitaire_helper.h"
+#include "solitaire/my_jackpot_helper.h"
 
 namespace Quindle {
 namespace {
@@ -31,6 +32,7 @@ SolitaireStart StartRecord(const LevelFiles& level, int play_bet) {
   start.play_level = level.play_level;
   start.play_bet = play_bet;
   start.slots_available = MySlotsHelper::TournamentVisable();
+  start.jackpot = MyJackpotHelper::StartJackpot();
   start.level_config = *level.level_config;
   start.level_return_config = level.return_config;
   start.chapter_config = *level.chapter_config;

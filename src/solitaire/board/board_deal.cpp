@@ -7,6 +7,8 @@
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/tutorial/tutorial_system.h"
+#include "solitaire/pokers/groundhog_poker.h"
+#include "solitaire/pokers/jackpot_poker.h"
 
 namespace Quindle {
 namespace {
@@ -34,6 +36,7 @@ Routine SolitaireBoard::StartShuffleLogic() {
   if (vertical_moving_board) vertical_moving_board->StartMovingBoard();
   co_await left_hand_system->ShuffleHand();
   co_await UncoverDealtPokers();
+  if (solitaire_start.jackpot > 0) co_await JackpotPoker::Deal(this);
   lock.Release();
   StartBoosterLogic();
 }
@@ -73,6 +76,7 @@ Routine SolitaireBoard::HorizontalShuffleLogic() {
 void SolitaireBoard::StartExtras() {
   for (const Ref<Poker>& poker : desk_pokers) poker->StartExtra();
   for (const Ref<Poker>& poker : desk_pokers) poker->Initialized();
+  GroundhogPoker::StartAll(*this);
 }
 
 Routine SolitaireBoard::UncoverDealtPokers() {

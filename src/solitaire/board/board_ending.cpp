@@ -12,6 +12,7 @@
 #include "solitaire/systems/right_hand_system.h"
 #include "solitaire/systems/streak_system.h"
 #include "solitaire/tutorial/tutorial_system.h"
+#include "solitaire/pokers/rocket_poker.h"
 
 namespace Quindle {
 namespace {
@@ -27,7 +28,7 @@ constexpr float kShortestPayInterval = 0.15f;
 constexpr float kLongestPayInterval = 0.4f;
 
 int CoinsFor(const Ref<Poker>& poker) {
-  return poker.As<WildPoker>() ? kSpecialCardCoins : kPlainCardCoins;
+  return poker.As<WildPoker>() || poker.As<RocketPoker>() ? kSpecialCardCoins : kPlainCardCoins;
 }
 
 }  // namespace

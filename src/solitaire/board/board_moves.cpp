@@ -11,6 +11,7 @@
 #include "solitaire/systems/right_hand_system.h"
 #include "solitaire/systems/streak_system.h"
 #include "solitaire/tutorial/tutorial_system.h"
+#include "solitaire/pokers/rocket_poker.h"
 
 namespace Quindle {
 namespace {
@@ -77,9 +78,10 @@ Routine SolitaireBoard::PlayerNextHandPoker() {
   MyAudioHelper::PlaySound("flip_poker");
   UpdateTopExtras();
   const std::vector<Ref<Poker>> missed = PlayablePokers();
-  NextHandPoker();
+  const Ref<Poker> drawn = NextHandPoker();
   disable_system->DisableUndo(kUndoBlockAfterDraw);
   disable_system->DisableHand(kDrawInterval);
+  if (drawn.As<RocketPoker>()) co_return;  // it leaves the pile again, as if nothing was drawn
 
   if (!missed.empty()) MyAudioHelper::PlaySound("miss_card");
   for (const Ref<Poker>& poker : missed) CardFlights::Shake(*poker);

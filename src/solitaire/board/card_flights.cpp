@@ -37,6 +37,10 @@ constexpr float kPopSettleTime = 0.15f;
 constexpr float kVanishTime = 0.25f;
 constexpr float kVanishHeight = 1;
 
+constexpr float kKnockTime = 0.5f;
+constexpr float kKnockHeight = 1.5f;
+constexpr Vec3 kKnockDistance{1.5f, 2, 0};
+
 constexpr float kFallTime = 2;
 constexpr float kFallDepth = -9;  // in the world
 
@@ -154,6 +158,19 @@ Tween RiseAndVanish(Poker& poker) {
   return poker.NewFlight()
       .Append(poker.node().MoveYTo(kVanishHeight, kVanishTime))
       .OnComplete(poker.Guard([&poker] { poker.node().SetActive(false); }));
+}
+
+Tween KnockOff(Poker& poker) {
+  Node& card = poker.node();
+  poker.UpdateZIndex(CardOrder::kOnStage);
+  return poker.NewFlight()
+      .Append(card.JumpTo(card.LocalPosition() + kKnockDistance, kKnockHeight, 1, kKnockTime))
+      .Join(card.RotateBy({0, 0, -TumbleAngle()}, kKnockTime).SetEase(Ease::kLinear))
+      .Join(card.ScaleTo(0, kKnockTime).SetEase(Ease::kInCubic))
+      .OnComplete(poker.Guard([&poker] {
+        poker.Hide();
+        poker.node().SetLocalScale(1.f);
+      }));
 }
 
 Tween Fall(Poker& poker) {

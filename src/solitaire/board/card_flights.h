@@ -38,6 +38,8 @@ Tween SwingBoughtWild(Poker& poker, Vec3 from, Vec3 to);
 Tween IntoDrawPile(Poker& poker, LeftHandSystem& pile, Vec3 start, float delay);
 // A card left in the draw pile at a win.
 Tween RiseAndVanish(Poker& poker);
+// Bowled over by the running sheep; it ends hidden.
+Tween KnockOff(Poker& poker);
 // Tumbles off the screen.
 Tween Fall(Poker& poker);
 

@@ -17,6 +17,8 @@ namespace Quindle {
 // The card kinds and attachments that the program itself asks the tables for.
 inline constexpr char kNormalCard[] = "normal";
 inline constexpr char kWildCard[] = "wild";
+inline constexpr char kJackpotCard[] = "jackpot";
+inline constexpr char kLadybugExtra[] = "laybug";
 inline constexpr char kCoinExtra[] = "coin";
 inline constexpr char kRopeExtra[] = "rope";
 

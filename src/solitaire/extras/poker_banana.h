@@ -9,7 +9,12 @@ class PokerBanana final : public PokerExtra {
  public:
   bool Eatable() const override { return true; }
   bool Attack() override;
+  // Without its groundhog on the board, it stays on its card.
+  void Eating() override;
   void Undo() override;
+
+  // Lies still at the origin of whatever it hangs on.
+  void Rest(int sorting_order);
 };
 
 }  // namespace Quindle

@@ -117,6 +117,11 @@ void Poker::FadeSides(float front_alpha, float background_alpha, float seconds) 
   side_alphas = {front_alpha, background_alpha};
 }
 
+void Poker::Hide() {
+  node().SetActive(false);
+  FadeSides(1, 1, 0);
+}
+
 void Poker::UpdateZIndex(int order) {
   sorting_order = order;
   node().Broadcast(&ILayerReceiver::UpdateLayer, order);

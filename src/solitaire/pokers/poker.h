@@ -83,6 +83,8 @@ class Poker : public DelayBehaviour {
   Sequence NewFlight();
   // Dims the face and the back, or brings them up again.
   void FadeSides(float front_alpha, float background_alpha, float seconds);
+  // Puts it out of sight, undimmed for when undo brings it back.
+  void Hide();
   void UpdateZIndex(int order);
   void UpdateNumber() { UpdateNumber(card_config.number); }
   void UpdateNumber(int number);
@@ -119,5 +121,21 @@ class Poker : public DelayBehaviour {
   bool on_desk = false;
   std::vector<Ref<Poker>> overlapping;
 };
+
+template <class Kind>
+std::vector<Ref<Kind>> AllOfKind(const std::vector<Ref<Poker>>& pokers) {
+  std::vector<Ref<Kind>> found;
+  for (const Ref<Poker>& poker : pokers) {
+    if (Ref<Kind> match = poker.As<Kind>()) found.push_back(std::move(match));
+  }
+  return found;
+}
+
+// Null when there is none.
+template <class Kind>
+Ref<Kind> FirstOfKind(const std::vector<Ref<Poker>>& pokers) {
+  const std::vector<Ref<Kind>> found = AllOfKind<Kind>(pokers);
+  return found.empty() ? nullptr : found.front();
+}
 
 }  // namespace Quindle

@@ -32,6 +32,16 @@ class PokerDestoryBuffer final : public IStepBuffer {
   Ref<Poker> poker;
 };
 
+// A card is about to change a count that it works out from the board.
+class PokerStepBuffer final : public IStepBuffer {
+ public:
+  explicit PokerStepBuffer(Poker& poker) : poker_extra(poker) {}
+  void Undo(SolitaireBoard&) override { poker_extra->Initialized(); }
+
+ private:
+  Ref<Poker> poker_extra;
+};
+
 // Uncovered cards turned face up.
 class PokerOpenStepBuffer final : public IStepBuffer {
  public:

@@ -10,6 +10,12 @@ void ExtraStepBuffer::Undo(SolitaireBoard& board) {
   board.StartRoutine(poker_extra->UpdateIndex(step_number));
 }
 
+void ExtraCreateBuffer::Undo(SolitaireBoard&) {
+  KillTweens(poker_extra);
+  poker_extra->poker->DestroyExtra(*poker_extra);
+  poker_extra->node().Destroy();
+}
+
 void ExtraDestoryBuffer::Undo(SolitaireBoard&) {
   KillTweens(poker_extra);
   poker_extra->node().SetParent(poker_transform, Keep::kWorld);

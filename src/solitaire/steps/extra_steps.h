@@ -18,6 +18,16 @@ class ExtraStepBuffer final : public IStepBuffer {
   int step_number;
 };
 
+// Play created an attachment.
+class ExtraCreateBuffer final : public IStepBuffer {
+ public:
+  explicit ExtraCreateBuffer(PokerExtra& poker_extra) : poker_extra(poker_extra) {}
+  void Undo(SolitaireBoard& board) override;
+
+ private:
+  Ref<PokerExtra> poker_extra;
+};
+
 // An attachment is about to leave play, and still hangs where it belongs.
 class ExtraDestoryBuffer final : public IStepBuffer {
  public:

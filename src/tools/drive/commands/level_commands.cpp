@@ -56,6 +56,14 @@ void Level(Driver& driver, Arguments& arguments) {
 DRIVE_COMMAND(Level, "level",
               "FILE [BET]: starts that layout, with its _r.json and every button, at no price");
 
+void JackpotLevel(Driver& driver, Arguments& arguments) {
+  const int prize = arguments.Integer();
+  SolitaireStart start = ReadLevel(driver.FindFile(arguments.Word()), arguments);
+  start.jackpot = prize;
+  Play(driver, std::move(start));
+}
+DRIVE_COMMAND(JackpotLevel, "jackpot-level", "PRIZE FILE [BET]: the same with a jackpot card");
+
 void Lesson(Driver& driver, Arguments& arguments) {
   const std::filesystem::path layout = driver.FindFile(arguments.Word());
   SolitaireStart start = ReadLevel(layout, arguments);
