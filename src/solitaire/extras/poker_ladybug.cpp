@@ -11,17 +11,17 @@
 #include "solitaire/steps/obstacle_steps.h"
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/reward_system.h"
+#include "solitaire/pokers/ladybug_poker.h"
 
 namespace Quindle {
 namespace {
 
 constexpr float kFlightTime = 1;
 constexpr float kArrivalAngle = 50;
-constexpr int kArrivalOrder = 16383;
 constexpr double kTicketsPerCoin = 20;
 constexpr int kFlyingCoins = 4;
 
-bool IsLadybugCard(const Ref<Poker>& card) { return card->card_config.card_type == "ladybug"; }
+bool IsLadybugCard(const Ref<Poker>& card) { return !!card.As<LadybugPoker>(); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void PokerLadybug::OnStart() {
   node().SetParent(solitaire_board().node());
   node().SetWorldPosition({_ladaybug_hide_pos_x, 0});
   node().SetLocalRotation(kArrivalAngle);
-  FlyToCard(kArrivalOrder);
+  FlyToCard(CardOrder::kOverTips);
 }
 
 Routine PokerLadybug::Step(int steps) {

@@ -9,6 +9,7 @@ namespace Quindle {
 class ActingPoker : public Poker {
  public:
   void Initialized() override { dealt_face_up = card_config.front; }
+  bool ActsWhenUncovered() const override { return true; }
   void Undo() override;
 
   // One that its level marks face up is never uncovered, and so never acts.

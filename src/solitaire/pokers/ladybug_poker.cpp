@@ -4,16 +4,14 @@
 #include "solitaire/deck/my_poker_helper.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/steps/extra_steps.h"
+#include "solitaire/extras/poker_ladybug.h"
 
 namespace Quindle {
 namespace {
 
 constexpr int kMovesUntilHop = 5;
 
-bool CarriesLadybug(const Ref<Poker>& poker) {
-  return std::ranges::any_of(poker->poker_extras,
-                             [](const auto& extra) { return extra->type == kLadybugExtra; });
-}
+bool CarriesLadybug(const Ref<Poker>& poker) { return poker->HasExtra<PokerLadybug>(); }
 
 }  // namespace
 

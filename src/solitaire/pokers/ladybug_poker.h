@@ -9,6 +9,7 @@ namespace Quindle {
 class LadybugPoker final : public NormalPoker {
  public:
   Routine StartDeskVisable() override;
+  bool ActsWhenUncovered() const override { return true; }
   void StartHandVisable() override { ShowLeaf(false); }
   void Undo() override { ShowLeaf(true); }
 

@@ -10,6 +10,7 @@
 #include "solitaire/steps/desk_steps.h"
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/right_hand_system.h"
+#include "solitaire/steps/obstacle_steps.h"
 
 namespace Quindle {
 namespace {
@@ -31,6 +32,12 @@ Routine RocketPoker::StartDeskVisable() {
   // The board would turn it over only after its show.
   TurnOver(FrontRotation(), CardFlights::kTurnTime);
   co_await WindmillRunning();
+}
+
+void RocketPoker::StartHandVisable() {
+  solitaire_board->right_hand_system->PopPoker();
+  solitaire_board->step_buffer_system.AppendBuffer<RightHandDestoryBuffer>(*this);
+  StartRoutine(WindmillRunning());
 }
 
 Routine RocketPoker::WindmillRunning() {

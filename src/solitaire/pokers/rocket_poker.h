@@ -8,6 +8,7 @@ namespace Quindle {
 class RocketPoker final : public ActingPoker {
  public:
   Routine StartDeskVisable() override;
+  void StartHandVisable() override;
 
  private:
   Routine WindmillRunning();

@@ -16,6 +16,8 @@
 #include "solitaire/steps/desk_steps.h"
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/streak_system.h"
+#include "solitaire/obstacles/board_lock.h"
+#include "solitaire/steps/obstacle_steps.h"
 
 namespace Quindle {
 namespace {
@@ -55,6 +57,9 @@ Routine WindmillBooster::LoopLogic() {
   const Ref<Node> canvas = StartSheep();
   duration = kPassTime;
   co_await SweepPassed(selected);
+  for (const Ref<BoardLock>& desk_lock : board->desk_locks) {
+    if (!board->IsBoardLocking(*desk_lock)) co_await BreakLock(desk_lock);
+  }
   for (const Ref<Poker>& poker : visible) {
     if (board->IsOnDesk(*poker)) poker->UpdatePoker();
   }
@@ -114,6 +119,18 @@ void WindmillBooster::DestoryPoker(Poker& desk_poker) {
   const Ref<Poker> poker = desk_poker;
   if (poker.As<NormalPoker>() || poker.As<DoublePoker>()) board->streak_system->EatPoker(*poker);
   CardFlights::KnockOff(*poker);
+}
+
+Routine WindmillBooster::BreakLock(Ref<BoardLock> lock) {
+  if (lock->base_locks.empty()) co_return;
+  while (!lock->base_locks.empty()) {
+    const Ref<BaseLock> item = lock->base_locks.front();
+    std::erase(lock->base_locks, item);
+    board->step_buffer_system.AppendBuffer<LockDestoryBuffer>(*item);
+    duration += kPassTime;
+    co_await lock->Vanish(*item);
+  }
+  lock->UpdateLock(*board);
 }
 
 }  // namespace Quindle

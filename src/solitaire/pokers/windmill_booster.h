@@ -6,11 +6,13 @@
 
 namespace Quindle {
 
+class BoardLock;
 class Poker;
 class SolitaireBoard;
 
 // What a rocket card launches: a sheep that runs across the screen and knocks off the top cards it
-// passes. They count for the streak and pay no coins. It destroys its node when the run is over.
+// passes, which count for the streak and pay no coins. Then the board's locks break. It destroys its
+// node when the run is over.
 class WindmillBooster final : public Component {
  public:
   void StartLogic(SolitaireBoard& solitaire_board);
@@ -21,6 +23,7 @@ class WindmillBooster final : public Component {
   bool CanSweep(const Ref<Poker>& poker) const;
   Routine SweepPassed(std::vector<Ref<Poker>> selected);
   void DestoryPoker(Poker& desk_poker);
+  Routine BreakLock(Ref<BoardLock> lock);
 
   Ref<SolitaireBoard> board;
   Ref<Node> sheep;

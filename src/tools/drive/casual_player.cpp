@@ -9,6 +9,8 @@
 #include "solitaire/systems/right_hand_system.h"
 #include "tools/drive/node_paths.h"
 #include "tools/drive/screens.h"
+#include "solitaire/pokers/key_poker.h"
+#include "solitaire/pokers/lock_poker.h"
 
 namespace Drive {
 namespace {
@@ -52,6 +54,8 @@ std::optional<Vec2> CasualPlayer::NextMove() {
   if (board.game_state != GameState::kRunning) return std::nullopt;
   const bool trying = !careless || board.play_coins_system.total_coins == 0;
   if (trying && ++taps_since_draw <= kMostTapsBetweenDraws) {
+    const auto key = FirstOfKind<KeyPoker>(board.top_desk_pokers);
+    if (key && FirstOfKind<LockPoker>(board.top_desk_pokers)) return key->node().WorldPosition();
     for (const Ref<Poker>& poker : board.top_desk_pokers) {
       if (board.right_hand_system->EatingPoker(*poker)) return poker->node().WorldPosition();
     }

@@ -3,6 +3,7 @@
 #include "engine/ui/event_system.h"
 #include "framework/scenes/my_scene_manager.h"
 #include "tools/drive/command.h"
+#include "flow/tutorials/tutorial_helper.h"
 
 namespace Drive {
 namespace {
@@ -11,7 +12,9 @@ using namespace Lumbrix;
 
 bool TopSceneIsLocked(Driver&) {
   const auto scenes = MySceneManager::AllVisibleScenes();
-  return !scenes.empty() && !scenes.back()->GetGraphicRaycaster();
+  // A tip takes taps even over a locked screen, and may be what the lock is waiting for.
+  return !scenes.empty() && !scenes.back()->GetGraphicRaycaster() &&
+         !Quindle::TutorialHelper::IsShowing(*scenes.back());
 }
 DRIVE_BUSY(TopSceneIsLocked, "the top screen's input is locked");
 
