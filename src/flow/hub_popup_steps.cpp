@@ -1,7 +1,9 @@
 #include "flow/hub_popup_steps.h"
 
 #include "data/my_statistics_helper.h"
+#include "farm/dice/dice_helper.h"
 #include "farm/slots/my_slots_helper.h"
+#include "farm/wheel/my_wheel_helper.h"
 #include "flow/hub/my_fly_effect_helper.h"
 #include "liveops/daily_bonus/my_daily_bonus_helper.h"
 #include "liveops/rate/my_rate_app_helper.h"
@@ -17,6 +19,7 @@ std::vector<MyStackHelper::StackMethodClass> HubPopupSteps() {
   steps.push_back({StackOrder::kLevelStars, &MyFlyEffectHelper::ShowLevelStarEffect});
   steps.push_back({StackOrder::kSlotTickets, &MyFlyEffectHelper::ShowSlotEffect});
   steps.push_back({StackOrder::kNewChapter, &MySolitaireHelper::NewChapter});
+  steps.push_back({StackOrder::kWheel, &MyWheelHelper::StartWheel});
   steps.push_back({StackOrder::kReturnPackage, &MyStatisticsHelper::ShowReturePackage});
   steps.push_back({StackOrder::kSale,
                    [](const ChapterConfig& chapter) { return MySaleHelper::StartSale(chapter); }});
@@ -25,6 +28,7 @@ std::vector<MyStackHelper::StackMethodClass> HubPopupSteps() {
   steps.push_back({StackOrder::kRateApp, &MyRateAppHelper::StartRateApp});
   steps.push_back({StackOrder::kBetTutorial, &MySolitaireHelper::BetTutorial});
   steps.push_back({StackOrder::kSlotsTutorial, &MySlotsHelper::StartTutorial});
+  steps.push_back({StackOrder::kDiceTutorial, &DiceHelper::StartTutorial});
   return steps;
 }
 

@@ -41,10 +41,14 @@ void RewardScene::FitRows(std::string_view path) {
   Layout::RebuildNow(rows);
 }
 
+void RewardScene::GrantReward() {
+  if (HoldsCoins(reward)) MyAudioHelper::PlaySound("coin_loop_1");
+  reward.Grant();
+}
+
 void RewardScene::BindCollect(std::string_view path, SceneEffect close_effect, Action callback) {
   on_esc_click = [this, close_effect = std::move(close_effect), callback = std::move(callback)] {
-    if (HoldsCoins(reward)) MyAudioHelper::PlaySound("coin_loop_1");
-    reward.Grant();
+    GrantReward();
     CloseSelf(close_effect, SceneEffects::ScaleFadeInEffect);
     Call(callback);
   };

@@ -13,6 +13,8 @@ class RewardScene : public BaseScene {
   void ShowReward(std::string_view path, Reward shown);
   // Lays the rows out now, smaller if there are too many to fit.
   void FitRows(std::string_view path);
+  // With the sound of its coins.
+  void GrantReward();
   // The button at `path`, and the back key, grant the reward, close the popup and call back.
   void BindCollect(std::string_view path, SceneEffect close_effect, Action callback);
 

@@ -59,6 +59,7 @@ void ChapterScene::BuildAreas() {
   OnClick(HubPaths::kCoins, [] { MyStoreHelper::ShowStore(true); });
   OnClick(HubPaths::kChapters, [this] { OpenChapterList(); });
   UpdatePlayChapters();
+  BuildFarmButtons();
 
   OnClick(HubPaths::kPlayButton, [this] { OnPlayClick(); });
   OnClick(HubPaths::kBetButton, [this] { OnBetClick(); });

@@ -45,6 +45,13 @@ class ChapterScene final : public BaseScene {
   void UpdatePlayUI();
   void InstantiateToastMessage(const std::string& message);
 
+  // --- chapter_scene_farm.cpp ---
+
+  // The stars towards the next wheel.
+  void UpdateWheelUI();
+  // The dice event's button and its countdown.
+  void UpdateDiceUI();
+
  private:
   void BuildAreas();
   void CreateBackground();
@@ -54,6 +61,8 @@ class ChapterScene final : public BaseScene {
 
   void OpenChapterList();
   Routine ShowNextThumbnail(Ref<Engine::Image> picture, ChapterConfig next);
+
+  void BuildFarmButtons();
 
   void OnPlayClick();
   void OnBetClick();

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "engine/ui/text.h"
 #include "farm/boosters/my_booster_helper.h"
 #include "flow/hub/bet_toast.h"
 #include "flow/hub/chapter_scene.h"
@@ -8,8 +7,6 @@
 #include "flow/hub/level_entry.h"
 #include "flow/my_quindle_helper.h"
 #include "framework/audio/my_audio_helper.h"
-#include "framework/extensions/ui_extensions.h"
-#include "framework/helpers/loader_helper.h"
 #include "framework/localization/localization_helper.h"
 #include "liveops/store/my_store_helper.h"
 #include "solitaire/my_solitaire_helper.h"
@@ -17,25 +14,9 @@
 namespace Quindle {
 namespace {
 
-void AddCostRow(const BoosterConfig& cost, const Ref<Node>& rows) {
-  auto blueprint = LoaderHelper::TryGetAsset<Template>("reward_chapter_" + cost.booster + "_ui");
-  if (!blueprint) blueprint = LoaderHelper::GetAsset<Template>("reward_chapter_booster_ui");
-  const Ref<Node> row = Instantiate(blueprint, rows);
-  UIExtensions::SetImage(*row, "icon", "icon_" + cost.booster + ".png");
-  UIExtensions::SetText(*row, "number_label", StringExtension::ToLongString(cost.number));
-  if (const auto remain = row->TryFind<Text>("icon/remain_label")) {
-    const std::int64_t left = MyBoosterHelper::GetBoosterNumber(cost.booster) - cost.number;
-    remain->SetText("x" + StringExtension::ToLongString(left));
-    remain->node().SetActive(left > 0);
-  }
-}
-
 void PayAndPlay(const std::vector<BoosterConfig>& cost) {
   if (!MyBoosterHelper::HasBooster(cost)) return MyStoreHelper::ShowStore(false);
-  MyQuindleHelper::JoinPlayLevelStart(LevelEntry::Bet(), [cost] {
-    for (const BoosterConfig& row : cost)
-      MyBoosterHelper::UseBoosterSilence(row.booster, row.number);
-  });
+  MyQuindleHelper::JoinPlayLevelStart(LevelEntry::Bet(), [cost] { LevelEntry::Pay(cost); });
 }
 
 }  // namespace
@@ -47,13 +28,7 @@ void ChapterScene::UpdatePlayUI() {
   }
 
   const Ref<Node> rows = node().Find(std::string(HubPaths::kPlayButton) + "/play_boosters");
-  if (!rows) return;
-  rows->DestroyChildren();
-  for (const BoosterConfig& cost : LevelEntry::Cost(chapter_config)) {
-    if (rows->ChildCount() > 0) Instantiate("reward_chapter_split", rows);
-    AddCostRow(cost, rows);
-  }
-  Layout::RebuildNow(*rows);
+  LevelEntry::ShowCost(LevelEntry::Cost(chapter_config), rows);
 }
 
 void ChapterScene::OnPlayClick() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "farm/boosters/booster_config.h"
+#include "framework/lumbrix.h"
 
 namespace Quindle {
 
@@ -16,7 +17,11 @@ class LevelEntry {
   // Moves on to the next bet, and after the last back to the first.
   static void RaiseBet();
   // A free play for each unit of the bet as far as they last, and the chapter's price for the rest.
-  static std::vector<BoosterConfig> Cost(const ChapterConfig& chapter_config);
+  static std::vector<BoosterConfig> Cost(const ChapterConfig& chapter_config, int bet = Bet());
+  // Fills a play button's layout group with the price.
+  static void ShowCost(const std::vector<BoosterConfig>& cost, const Ref<Node>& rows);
+  // Tells no listener, so that the price on the button stays as it was.
+  static void Pay(const std::vector<BoosterConfig>& cost);
 };
 
 }  // namespace Quindle

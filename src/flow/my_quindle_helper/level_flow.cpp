@@ -1,5 +1,6 @@
 #include "data/my_statistics_helper.h"
 #include "farm/slots/my_slots_helper.h"
+#include "farm/wheel/my_wheel_helper.h"
 #include "flow/hub/chapter_scene.h"
 #include "flow/hub/my_fly_effect_helper.h"
 #include "flow/my_loading_helper.h"
@@ -63,6 +64,7 @@ void OnWon(const SolitaireStart& start, const SolitaireResult& result) {
   MySolitaireHelper::LevelOver(start.play_level, result.level_star);
   if (start.forcibly_tutorial_level) CountAsPlayed(start);
   MySolitaireHelper::LevelCompleted();
+  MyWheelHelper::SetWheelNumber(result.level_star);
   MyFlyEffectHelper::SetLevelStar(result.level_star);
   MyFlyEffectHelper::SetLevelSlot(result.booster_slot);
   MySolitaireHelper::UpdateChapterConfig(start.chapter_config.identifier, result.level_star);

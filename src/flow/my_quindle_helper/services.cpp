@@ -2,6 +2,7 @@
 
 #include "data/quindle_player_helper.h"
 #include "farm/rewards/booster_get_scene.h"
+#include "farm/wheel/paid_spins.h"
 #include "flow/my_quindle_helper.h"
 #include "flow/scenes/default_scene.h"
 #include "framework/scenes/my_scene_manager.h"
@@ -31,7 +32,7 @@ void StartAnalytics() {
 // Takes the deliveries that no screen wants. The boosters are owed before the purchase is recorded,
 // so one save stores both.
 bool DeliverPackage(const std::string& transaction, const PurchasingItem& item) {
-  // A paid spin, which only a wheel can honour. Left alone, it stays open with the store.
+  // A spin of a gold wheel is for PaidSpins to take.
   if (item.package == item.purchasing) return false;
   const auto boosters = MyPackageHelper::StringToBoosters(item.package);
   const Reward reward = boosters ? Reward::Owe(*boosters) : Reward();
@@ -56,6 +57,7 @@ void StartPurchases() {
     while (const auto overlay = front.FindScene<DefaultScene>()) front.Close(overlay, nullptr);
   });
   purchases.Append(purchases, &DeliverPackage);
+  PaidSpins::Get().Initialize();
   purchases.Initialize();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/text.h"
 #include "farm/boosters/my_booster_helper.h"
+#include "farm/wheel/my_wheel_helper.h"
 #include "framework/audio/my_audio_helper.h"
 #include "framework/effects/my_particle_system_helper.h"
 #include "framework/extensions/transform_extension.h"
@@ -100,7 +101,10 @@ void LevelCompletedScene::PreparePanel() {
   for (const char* path : {kRows, kTitle, kDescription, kNextButton, kWatchButton}) {
     panel->Find(path)->SetLocalScale(0);
   }
-  UIExtensions::SetShown(*panel, kWatchButton, MyVideoHelper::GameOverAvailable());
+  // Two offers of a video in a row would be one too many.
+  const bool wheel_video_next = MyWheelHelper::Available() && MyVideoHelper::WheelAvailable();
+  UIExtensions::SetShown(*panel, kWatchButton,
+                         MyVideoHelper::GameOverAvailable() && !wheel_video_next);
   UIExtensions::SetShown(*panel, kDescription, panel->Find(kWatchButton)->IsActive());
 }
 

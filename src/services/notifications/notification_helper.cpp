@@ -1,5 +1,6 @@
 #include "services/notifications/notification_helper.h"
 
+#include "farm/harvest/my_booster_harvst_helper.h"
 #include "farm/slots/my_slots_helper.h"
 #include "framework/helpers/my_system_helper.h"
 #include "framework/helpers/player_prefs_helper.h"
@@ -32,6 +33,9 @@ void NotificationHelper::AppendNotification() {
   RemindDaily();
   if (const auto& match = MySlotsHelper::CurrentServerMatchInfo()) {
     RemindOfTournament(match->start_time, match->deadline_time);
+  }
+  if (MyBoosterHarvstHelper::IsHarvstAvailable()) {
+    RemindOfHarvest(MyBoosterHarvstHelper::HarvestTimeSpan());
   }
 }
 

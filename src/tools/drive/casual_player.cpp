@@ -43,6 +43,8 @@ std::optional<Vec2> ReachableButton(std::string_view name) {
 std::optional<Vec2> CasualPlayer::NextTap() {
   if (TopScreen().InChildren<TutorialOverlay>()) return ReachableButton("").value_or(Vec2(0));
   if (TopScreen().InChildren<SolitaireBoard>()) return NextMove();
+  // Its way out appears later than its price.
+  if (TopScreen().Name() == "wheel_gold_scene") return ReachableButton("btn_close");
   for (const char* name : kWaysOn) {
     if (const std::optional<Vec2> point = ReachableButton(name)) return point;
   }
