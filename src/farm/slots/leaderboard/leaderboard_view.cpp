@@ -183,13 +183,16 @@ void LeaderboardView::Slide(int from, float duration) {
   other.SetParent(player_shadows[from - 1], Keep::kWorld);
   other.MoveTo(Vec3(0), kMakeWayTime);
 
-  // In the viewport it is drawn over the other rows, and follows its shadow as the list scrolls.
-  Node& row = *MainPlayer();
-  row.SetParent(scroll_rect->Viewport(), Keep::kWorld);
+  // In the viewport it is drawn over the other rows. It keeps in sight while the list scrolls.
+  const Ref<Node> row = MainPlayer();
+  row->SetParent(scroll_rect->Viewport(), Keep::kWorld);
   StartCenterToSelected(duration);
-  TweenProgress(row, duration,
-                [&row, start = row.WorldPosition(), place = player_shadows[main_rank - 1]](
-                    float t) { row.SetWorldPosition(Mix(start, place->WorldPosition(), t)); });
+  TweenProgress(*row, duration, [=, this](float t) {
+    const Vec3 place = Mix(player_shadows[from - 1]->WorldPosition(),
+                           player_shadows[main_rank - 1]->WorldPosition(), t);
+    const Ref<Node> anchor = AnchorPassedBy(place);
+    row->SetWorldPosition(anchor ? anchor->WorldPosition() : place);
+  });
 }
 
 void LeaderboardView::StopAnimations() {
@@ -219,19 +222,22 @@ void LeaderboardView::Finish() {
 
 void LeaderboardView::StickMainPlayer() {
   if (main_rank == 0 || player_running) return;
+  const Ref<Node>& shadow = player_shadows[main_rank - 1];
+  const Ref<Node> anchor = AnchorPassedBy(shadow->WorldPosition());
+  Hang(*MainPlayer(), anchor ? anchor : shadow);
+}
+
+// Null for a place between the two anchors.
+Ref<Node> LeaderboardView::AnchorPassedBy(Vec3 place) const {
   const LeaderboardRankConfig& own = StyleOf(main_rank);
   const LeaderboardRankConfig& style = own.current_player_tracing_upper ? own : default_rank_config;
-  // Grows towards the last rank.
-  const auto depth = [this](const Ref<Node>& place) {
-    return scroll_rect_vertical ? -place->WorldPosition().y : place->WorldPosition().x;
+  const auto beyond = [&](const Ref<Node>& anchor) {  // towards the last rank
+    const Vec3 way = place - anchor->WorldPosition();
+    return scroll_rect_vertical ? -way.y : way.x;
   };
-  Ref<Node> holder = player_shadows[main_rank - 1];
-  if (depth(holder) < depth(style.current_player_tracing_upper)) {
-    holder = style.current_player_tracing_upper;
-  } else if (depth(holder) > depth(style.current_player_tracing_lower)) {
-    holder = style.current_player_tracing_lower;
-  }
-  Hang(*MainPlayer(), holder);
+  if (beyond(style.current_player_tracing_upper) < 0) return style.current_player_tracing_upper;
+  if (beyond(style.current_player_tracing_lower) > 0) return style.current_player_tracing_lower;
+  return nullptr;
 }
 
 }  // namespace Quindle

@@ -69,6 +69,7 @@ class LeaderboardView final : public Component {
   void RestRows();
   void Finish();
   void StickMainPlayer();
+  Ref<Node> AnchorPassedBy(Vec3 place) const;
 
   LeaderboardRankConfig default_rank_config;
   std::vector<LeaderboardRankConfig> custom_rank_configs;
