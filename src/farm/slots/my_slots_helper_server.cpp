@@ -3,13 +3,11 @@
 #include "data/game_data_helper.h"
 #include "data/quindle_player_helper.h"
 #include "farm/slots/my_slots_helper.h"
-#include "framework/configs/server_config.h"
 #include "framework/helpers/my_delay_helper.h"
 #include "framework/helpers/my_system_helper.h"
-#include "framework/net/api_helper.h"
 #include "platform/random.h"
 #include "proto/dice.pb.h"
-#include "server/proto_data_utility.h"
+#include "server/server_call.h"
 #include "server/proto_list.h"
 
 namespace Quindle {
@@ -33,10 +31,9 @@ using OnAnswer = std::function<void(const GetMatchResponse&)>;
 
 template <class Request>
 void Post(int command, const Request& request, OnAnswer on_answer) {
-  ApiHelper::HttpPost<GetMatchResponse>(
-      ServerConfig::GetDefault().slots_server, command, ProtoDataUtility::Serialize(request),
-      [on_answer = std::move(on_answer)](bool success, const auto& reply) {
-        if (success) Call(on_answer, *reply);
+  CallServer<GetMatchResponse>(&ServerConfig::slots_server, command, request,
+      [on_answer = std::move(on_answer)](const GetMatchResponse* reply) {
+        if (reply) Call(on_answer, *reply);
       });
 }
 

@@ -11,6 +11,7 @@
 #include "tools/drive/screens.h"
 #include "solitaire/pokers/key_poker.h"
 #include "solitaire/pokers/lock_poker.h"
+#include "engine/ui/input_field.h"
 
 namespace Drive {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using namespace Quindle;
 
 // The buttons that lead on, the best first. An empty name fits any button.
-constexpr std::array kWaysOn{"quit_btn", "btn_red_long", "next_btn", "play_btn", "close_btn", ""};
+constexpr std::array kWaysOn{"quit_btn", "btn_red_long", "next_btn", "play_btn", "close_btn", "btn_close", ""};
 // No run is this long: the card that seems to fit is held by something.
 constexpr int kMostTapsBetweenDraws = 60;
 
@@ -27,21 +28,34 @@ bool IsInSight(Vec2 point) {
   return Rect{-corner, corner}.Contains(point);
 }
 
+bool IsReachable(const Node& node) {
+  const Ref<Node> hit = GraphicRaycaster::Raycast(CenterOf(node));
+  return hit && hit->IsInside(node) && IsInSight(CenterOf(node));
+}
+
 std::optional<Vec2> ReachableButton(std::string_view name) {
   for (const Ref<Button>& button : TopScreen().AllInChildren<Button>()) {
     const Node& node = button->node();
     if (!name.empty() && node.Name() != name) continue;
     if (!button->IsInteractable() || node.Get<TutorialOverlay>()) continue;
-    const Ref<Node> hit = GraphicRaycaster::Raycast(CenterOf(node));
-    if (hit && hit->IsInside(node) && IsInSight(CenterOf(node))) return CenterOf(node);
+    if (IsReachable(node)) return CenterOf(node);
   }
   return std::nullopt;
+}
+
+// A step that asks for a text is content with a tap into the field and one beside it.
+Vec2 TutorialTap() {
+  for (const Ref<InputField>& field : TopScreen().AllInChildren<InputField>()) {
+    if (field->IsEditing()) return Vec2(0);
+    if (IsReachable(field->node())) return CenterOf(field->node());
+  }
+  return ReachableButton("").value_or(Vec2(0));
 }
 
 }  // namespace
 
 std::optional<Vec2> CasualPlayer::NextTap() {
-  if (TopScreen().InChildren<TutorialOverlay>()) return ReachableButton("").value_or(Vec2(0));
+  if (TopScreen().InChildren<TutorialOverlay>()) return TutorialTap();
   if (TopScreen().InChildren<SolitaireBoard>()) return NextMove();
   // Its way out appears later than its price.
   if (TopScreen().Name() == "wheel_gold_scene") return ReachableButton("btn_close");
