@@ -34,6 +34,7 @@ constexpr const char* kDotAhead = "assets/builds/play_dices/ui-textures/empty_po
 constexpr Color kChestNodeColor{0x99 / 255.f, 0x03 / 255.f, 1};
 constexpr Color kPlainNodeColor{0xE6 / 255.f, 0, 0};
 constexpr Vec2 kChestPosition{55, -30};
+constexpr Vec2 kAboveChest{40, 100};
 
 constexpr Vec2 kAvatarPosition{0, 40};
 constexpr float kAvatarScale = 0.75f;
@@ -65,7 +66,7 @@ void ShowContents(const Node& chest, int node) {
   for (const BoosterConfig& booster : boosters) {
     amounts.push_back({booster.booster, booster.number, booster.minute});
   }
-  MyEffectHelper::CreateBoosters(chest, amounts);
+  MyEffectHelper::CreateBoosters(chest, amounts, {}, kAboveChest);
 }
 
 }  // namespace

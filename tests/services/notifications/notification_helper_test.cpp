@@ -31,6 +31,7 @@ TEST_F(RemindersTest, ArePlannedOnceWhileTheGameIsAwayUnlessSwitchedOff) {
   Leave();
   ASSERT_EQ(Minutes("daily").size(), 29);
   EXPECT_EQ(Minutes("daily").front(), 24 * 60 + 40);  // it is noon, and today's is skipped
+  EXPECT_EQ(Minutes("harvest"), std::vector<long>{60});
   host.window().Restore();
   Step();
   EXPECT_TRUE(StandInNotifications::Scheduled().empty());
