@@ -45,7 +45,8 @@ void LevelStatistics::Add(const SolitaireResult& result) {
 int LevelStatistics::BalancedHandCount() const {
   std::vector<int> ascending = cards_used;
   std::ranges::sort(ascending);
-  return MyEmulatorHelper::FindRate(ascending, row.rate);
+  // Rewards can leave more cards than were dealt, but the deal itself needs one to turn up.
+  return std::max(MyEmulatorHelper::FindRate(ascending, row.rate), 1);
 }
 
 std::string LevelStatistics::Progress() const {

@@ -7,6 +7,7 @@
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/right_hand_system.h"
+#include "solitaire/tutorial/tutorial_system.h"
 #include "tools/drive/node_paths.h"
 #include "tools/drive/screens.h"
 #include "solitaire/pokers/key_poker.h"
@@ -56,7 +57,13 @@ Vec2 TutorialTap() {
 
 std::optional<Vec2> CasualPlayer::NextTap() {
   if (TopScreen().InChildren<TutorialOverlay>()) return TutorialTap();
-  if (TopScreen().InChildren<SolitaireBoard>()) return NextMove();
+  if (TopScreen().InChildren<SolitaireBoard>()) {
+    // A moving board takes a moment to bring its next cards into view.
+    const std::optional<Vec2> move = NextMove();
+    if (!move || IsInSight(*move)) return move;
+    taps_since_draw = 0;
+    return std::nullopt;
+  }
   // Its way out appears later than its price.
   if (TopScreen().Name() == "wheel_gold_scene") return ReachableButton("btn_close");
   for (const char* name : kWaysOn) {
@@ -68,12 +75,15 @@ std::optional<Vec2> CasualPlayer::NextTap() {
 std::optional<Vec2> CasualPlayer::NextMove() {
   const SolitaireBoard& board = *TopScreen().InChildren<SolitaireBoard>();
   if (board.game_state != GameState::kRunning) return std::nullopt;
-  const bool trying = !careless || board.play_coins_system.total_coins == 0;
+  const bool trying = !careless || board.play_coins_system.total_coins == 0 ||
+ !board.tutorial_system->AvailableHand();
   if (trying && ++taps_since_draw <= kMostTapsBetweenDraws) {
     const auto key = FirstOfKind<KeyPoker>(board.top_desk_pokers);
     if (key && FirstOfKind<LockPoker>(board.top_desk_pokers)) return key->node().WorldPosition();
     for (const Ref<Poker>& poker : board.top_desk_pokers) {
-      if (board.right_hand_system->EatingPoker(*poker)) return poker->node().WorldPosition();
+      if (poker->Eatable() && board.right_hand_system->EatingPoker(*poker)) {
+return poker->node().WorldPosition();
+}
     }
   }
   taps_since_draw = 0;

@@ -22,15 +22,10 @@ DRIVE_BUSY(IsStarting, "the game is starting");
 bool CurtainIsDown(Driver&) { return bool(MySceneManager::GetFront().FindScene<LoadingScene>()); }
 DRIVE_BUSY(CurtainIsDown, "the curtain is down");
 
-void CarryOn(Driver& driver, Arguments& arguments) {
+// Some screens never take input before they give way to the next, so each frame is looked at.
+void TapUntil(Driver& driver, CasualPlayer player, const std::function<bool()>& arrived) {
   constexpr double kPatienceSeconds = 2 * 3600;
-  const std::string screen = arguments.Word();
-  CasualPlayer player;
-  player.careless = arguments.Take("careless");
-
   const double deadline = Time::RealNow() + kPatienceSeconds;
-  // Some screens never take input before they give way to the next, so each frame is looked at.
-  const auto arrived = [&] { return TopScreen().Name() == screen; };
   while (!arrived()) {
     if (Time::RealNow() > deadline) throw Failure("it is stuck on " + TopScreen().Name());
     const auto point = driver.BusyReason().empty() ? player.NextTap() : std::nullopt;
@@ -38,8 +33,20 @@ void CarryOn(Driver& driver, Arguments& arguments) {
   }
   driver.Settle();
 }
+
+void CarryOn(Driver& driver, Arguments& arguments) {
+  const std::string screen = arguments.Word();
+  CasualPlayer player;
+  player.careless = arguments.Take("careless");
+  TapUntil(driver, player, [&] { return TopScreen().Name() == screen; });
+}
 DRIVE_COMMAND(CarryOn, "carry-on",
               "SCREEN [careless]: taps through tutorials, levels and popups until that is on top");
+
+void PlayOut(Driver& driver, Arguments&) {
+  TapUntil(driver, {}, [] { return TopScreen().Name() != "play_scene"; });
+}
+DRIVE_COMMAND(PlayOut, "play-out", "taps through this level and its tutorial until it is left");
 
 }  // namespace
 }  // namespace Drive
