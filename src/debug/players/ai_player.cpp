@@ -2,11 +2,12 @@
 
 #include "debug/my_emulator_helper.h"
 #include "framework/scenes/base_scene.h"
+#include "solitaire/pokers/rocket_poker.h"
+#include "solitaire/pokers/wild_poker.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/right_hand_system.h"
 #include "solitaire/systems/streak_system.h"
-#include "solitaire/pokers/rocket_poker.h"
 
 namespace Quindle {
 namespace {
@@ -27,6 +28,8 @@ bool AIPlayerBase::CanMove() {
 bool AIPlayerBase::UpdateFindPokerLogic() {
   if (!CanMove()) return false;
   std::vector<Ref<Poker>> candidates = UnlockedTopPokers();
+  // A wild card that was dealt face up matches everything but is never played.
+  std::erase_if(candidates, [](const Ref<Poker>& poker) { return !!poker.As<WildPoker>(); });
   for (const Ref<Poker>& poker : candidates) poker->UpdateExtras();
   for (const Ref<Poker>& poker : candidates) {
     if (poker->Attack()) StartAndTrack(poker->EatPoker());

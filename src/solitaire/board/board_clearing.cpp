@@ -11,6 +11,7 @@
 namespace Quindle {
 
 constexpr float kTurnInterval = 0.1f;
+constexpr float kUndimTime = 0.2f;
 constexpr float kRopeBlockMargin = 0.1f;
 
 void SolitaireBoard::DestoryDeskToHandPoker(Poker& poker) {
@@ -41,7 +42,6 @@ void SolitaireBoard::SendToFoundation(Poker& poker, Tween (*plain_flight)(Poker&
   if (!poker.poker_ropes.empty()) disable_system->Disable(flight.Duration() + kRopeBlockMargin);
   step_buffer_system.AppendBuffer<RightEatStepBuffer>();
 
-  poker.FadeSides(1, 1, flight.Duration());
   RefreshTopPokers();
   UpdatePokersColor();
   if (desk_pokers.empty()) StartLevelCompleted();
@@ -54,6 +54,7 @@ void SolitaireBoard::DestoryDeskToCachePoker(Poker& poker) {
 
 bool SolitaireBoard::DestoryDeskLogicPoker(Poker& poker) {
   if (vertical_moving_board && poker.on_desk) vertical_moving_board->EatPoker(poker);
+  poker.FadeSides(1, 1, kUndimTime);
   std::erase(top_desk_pokers, &poker);
   std::erase(desk_pokers, &poker);
   return std::exchange(poker.on_desk, false);
