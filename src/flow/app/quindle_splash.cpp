@@ -1,6 +1,7 @@
 #include "flow/app/quindle_splash.h"
 
 #include "data/played_version_helper.h"
+#include "framework/helpers/asset_bundle_cache_helper.h"
 #include "framework/helpers/loader_helper.h"
 #include "framework/helpers/log_helper.h"
 
@@ -9,6 +10,7 @@ namespace Quindle {
 void QuindleSplash::OnCreated() {
   PlayedVersionHelper::RevicePlayPlatform();
   PlayedVersionHelper::RevicePlayVersion();
+  AssetBundleCacheHelper::DropStaleDownloads();
   LoaderHelper::LoadBundles({"local.assetbundle", "config.assetbundle"},
                             Guard([this] { CreateApp(); }));
 }

@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "framework/helpers/loader_helper.h"
-#include "framework/helpers/log_helper.h"
+#include "framework/helpers/player_prefs_helper.h"
 #include "platform/host.h"
 #include "platform/preferences.h"
 
@@ -27,6 +27,12 @@ AudioHelper& Open(Ref<AudioHelper>& channel, const char* name, const char* key) 
     channel->UpdateVolume(key);
   }
   return *channel;
+}
+
+// Leaves the source free for the next sound.
+void Silence(AudioSource& source) {
+  source.Stop();
+  source.SetLoop(false);
 }
 
 Asset<AudioClip> LoadClip(std::string_view file_name) {
@@ -51,9 +57,8 @@ void AudioHelper::UpdateVolume(std::string key) {
 
 void AudioHelper::SetMuteVolume(bool mute) {
   volume = mute ? 0 : kDefaultVolume;
-  Platform::Preferences& preferences = GetHost().preferences();
-  preferences.SetInt(volume_string, mute ? kSwitchOff : kSwitchOn);
-  if (const auto stored = preferences.Flush(); !stored) LogHelper::LogWarning(stored.error());
+  GetHost().preferences().SetInt(volume_string, mute ? kSwitchOff : kSwitchOn);
+  PlayerPrefsHelper::Flush();
 
   for (const Ref<AudioSource>& source : node().AllInChildren<AudioSource>()) {
     ReleaseTweens(*source);  // a fade under way would bring the old volume back
@@ -82,11 +87,11 @@ Ref<AudioSource> AudioHelper::PlayLoop(const Asset<AudioClip>& clip, int loop_co
   if (!clip || loop_count == 0) return nullptr;
   const Ref<AudioSource> source = Start(clip, true);
   if (loop_count > 0) {
-    DelayDo(RealSeconds(clip->Length() * loop_count), [source, finished = std::move(finished)] {
-      source->Stop();
-      source->SetLoop(false);  // free for the next sound
-      Call(finished);
-    });
+    DelayDo(RealSeconds(clip->Length() * loop_count),
+            [source, clip, finished = std::move(finished)] {
+              if (source->IsLooping() && source->Clip() == clip) Silence(*source);
+              Call(finished);
+            });
   }
   return source;
 }
@@ -109,7 +114,7 @@ void AudioHelper::StopSound(const std::vector<std::string>& file_names) {
     const std::string stem = std::filesystem::path(file_name).stem();
     if (stem.empty()) continue;
     for (const Ref<AudioSource>& source : sound_effects) {
-      if (source->IsPlaying() && source->Clip()->Name().starts_with(stem)) source->Stop();
+      if (source->IsPlaying() && source->Clip()->Name().starts_with(stem)) Silence(*source);
     }
   }
 }

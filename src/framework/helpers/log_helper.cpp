@@ -5,7 +5,7 @@
 namespace Lumbrix {
 namespace {
 
-#ifdef NDEBUG
+#ifdef __OPTIMIZE__
 constexpr bool kEmits = false;
 #else
 constexpr bool kEmits = true;

@@ -7,8 +7,8 @@
 
 namespace Lumbrix {
 
-// Diagnostics about what the game expects and handles, such as a server that does not answer. The
-// shipped build emits none of them; a debug build passes them to the engine's log, errors as
+// Diagnostics about what the game expects and handles, such as a server that does not answer. An
+// optimised build emits none of them; any other passes them to the engine's log, errors as
 // warnings. For a fault of the program itself, which should fail a test, use Engine::LogError.
 class LogHelper {
  public:

@@ -44,6 +44,31 @@ TEST_F(AudioHelperTest, ALoopStopsAfterItsCount) {
   EXPECT_EQ(source, &AudioHelper::GetSound().GetSoundEffect());
 }
 
+TEST_F(AudioHelperTest, AStoppedLoopGivesItsSourceToTheNextSound) {
+  const Ref<AudioSource> source = MyAudioHelper::PlayLoop("moo", 1);
+  RunFor(0.5);
+  MyAudioHelper::StopSound("moo");
+  EXPECT_EQ(MyAudioHelper::PlayLoop("baa", -1), source);
+  RunFor(1);
+  EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(AudioHelperTest, MusicPausesAndFadesOutUnderItsSuccessor) {
+  AudioHelper& music = AudioHelper::GetMusic();
+  MyAudioHelper::PlayBackground("moo");
+  const Ref<AudioSource> first = music.node().InChildren<AudioSource>();
+  music.PauseBackground();
+  EXPECT_FALSE(first->IsPlaying());
+  music.ResumeBackground();
+  RunFor(1.1);
+  music.StopBackground();
+  MyAudioHelper::PlayBackground("baa");
+  EXPECT_TRUE(first->IsPlaying());
+  RunFor(1.1);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(music.node().InChildren<AudioSource>()->IsPlaying());
+}
+
 TEST_F(AudioHelperTest, MutingHoldsThroughAFadeInAndARestart) {
   MyAudioHelper::PlayBackground("baa");
   RunFor(0.3);

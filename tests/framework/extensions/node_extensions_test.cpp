@@ -52,6 +52,16 @@ TEST_F(NodeExtensionsTest, ArcsBulgeByTheirOwnLength) {
   EXPECT_FLOAT_EQ(DOBeizer(*Node::Create("far"), Vec3(20, 0, 0)).Duration(), 1.2f);
 }
 
+TEST_F(NodeExtensionsTest, AButterflyTurnsFirstAndThenFacesAlongItsArc) {
+  Node& node = *Node::Create("butterfly");
+  const Sequence flight = DOBeizerButterfly(node, {15, 0, 0}, {0, 0, -90});
+  RunFor(0.4);  // the arc starts 63 degrees downwards
+  EXPECT_EQ(node.WorldPosition(), Vec3(0));
+  RunFor(flight.Duration());
+  EXPECT_EQ(node.WorldPosition(), Vec3(15, 0, 0));
+  EXPECT_NEAR(node.WorldRotation().z, 63 - 90, 1);
+}
+
 TEST_F(NodeExtensionsTest, UngrayingRestoresTheLook) {
   Node& node = *OpenCanvas(R"({"template": "kit_button_green",
       "overrides": {"label": {"components": {"UILabel": {}}}}})")

@@ -53,6 +53,23 @@ TEST_F(LoaderHelperTest, KnowsWhatShipsAndWhenItWasBuilt) {
   EXPECT_GT(AssetBundleCacheHelper::GetCacheCode(), 1);
 }
 
+TEST_F(LoaderHelperTest, AnotherBuildDropsTheDownloadsOfWhatItShips) {
+  const std::string config = Channel::BundlePath("config.assetbundle");
+  const std::string manifest = Channel::BundlePath(Channel::kManifestBundle);
+  const std::string extra = Channel::BundlePath("level_901_920.assetbundle");
+  AssetBundleCacheHelper::DropStaleDownloads();
+  for (const std::string& path : {config, manifest, extra}) FileHelper::SaveText(path, "download");
+  host.preferences().SetString("config.assetbundle", "hash");
+  AssetBundleCacheHelper::DropStaleDownloads();
+  EXPECT_TRUE(FileHelper::Exists(config));
+
+  host.preferences().SetInt("bundle_cache_code", AssetBundleCacheHelper::GetCacheCode() - 1);
+  AssetBundleCacheHelper::DropStaleDownloads();
+  EXPECT_FALSE(FileHelper::Exists(config) || FileHelper::Exists(manifest));
+  EXPECT_FALSE(host.preferences().HasKey("config.assetbundle"));
+  EXPECT_TRUE(FileHelper::Exists(extra));
+}
+
 TEST_F(LoaderHelperTest, PathsMatchOnlyAtASlash) {
   EXPECT_TRUE(FileHelper::IsSameFile("Root\\\\A/B.TXT", "a//b.txt"));
   EXPECT_TRUE(FileHelper::IsSameFile("b.txt", "a/b.txt"));

@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/localization/language_config.h"
 #include "framework/localization/localization_helper.h"
@@ -56,6 +57,19 @@ TEST_F(LocalizationTest, LabelIsFilledWhenCreatedAndAgainWhenRefreshed) {
   LocalizationHelper::Clear();
   sign->Get<LocalizationLabel>()->Refresh();
   EXPECT_EQ(sign->Find<Text>("label")->GetText(), "zh-CN");
+}
+
+TEST_F(LocalizationTest, PicturesAndRoundLabelsReadTheirRegion) {
+  UseFiles({{"story/english.json", R"({"picture": "icon_booster_wild.png", "title": "{{A}}"})"},
+            {"sign.prefab", R"({"children": [
+      {"name": "picture", "components": {"Image": {},
+        "LocalizationImage": {"path": "story", "key": "picture"}}},
+      {"name": "title", "components": {"LocalizationRoundLabel": {"path": "story", "key": "title"},
+                                       "UIRoundLabel": {"prefab_label": "letter"}},
+       "children": [{"name": "letter", "active": false, "components": {"Text": {}}}]}]})"}});
+  const Ref<Node> sign = Instantiate("sign");
+  EXPECT_TRUE(sign->Find<Image>("picture")->GetSprite());
+  EXPECT_EQ(sign->Find("title")->AllInChildren<Text>().size(), 3u);
 }
 
 // The placeholders of a pattern, by their argument's number.

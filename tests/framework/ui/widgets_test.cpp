@@ -3,9 +3,12 @@
 #include "engine/draw/mesh.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_effects.h"
+#include "framework/extensions/transform_extension.h"
 #include "framework/helpers/my_system_helper.h"
 #include "framework/ui/mesh_effects.h"
 #include "framework/ui/my_ui_helper.h"
+#include "framework/ui/progress_bar.h"
 #include "framework/ui/touch_screen_keyboard_helper.h"
 #include "framework/ui/ui_long_button.h"
 #include "framework/ui/ui_rate_star.h"
@@ -152,6 +155,37 @@ TEST_F(WidgetsTest, AGradientLeavesAFlatQuadAlone) {
   EXPECT_EQ(mesh.vertices[0].color, kBlack);
   EXPECT_EQ(mesh.vertices[1].color, kWhite);
   EXPECT_EQ(mesh.vertices[4].color, kWhite);
+}
+
+TEST_F(WidgetsTest, AGrayLabelSwapsItsEffectsBothWays) {
+  Node& node = *OpenCanvas(R"({"components": {"Text": {}, "Outline": {}, "Shadow": {},
+      "UIGrayLabel": {"normal_shadows": [0], "gray_shadows": [1]}}})")
+                    .Child(0);
+  for (const bool gray : {true, false}) {
+    TransformExtension::SetGrayTransform(node, gray);
+    EXPECT_EQ(node.Get<Outline>()->IsEnabled(), !gray);
+    EXPECT_EQ(node.Get<Shadow>()->IsEnabled(), gray);
+  }
+}
+
+TEST_F(WidgetsTest, AProgressBarRunsFromItsLeastWidthToItsFullOne) {
+  Node& node = Open(R"("ProgressBar": {"start": 20, "width": 220})");
+  for (const auto& [fill, width] : {std::pair{0.5f, 120}, {1.5f, 220}, {0.f, 0}}) {
+    node.Get<ProgressBar>()->DOFillAmount(fill, 0.1f);
+    RunFor(0.2);
+    EXPECT_EQ(node.Size(), Vec2(width, 100));
+  }
+}
+
+TEST_F(WidgetsTest, AHitAreaEndsWithItsChildren) {
+  Node& node = *OpenCanvas(R"({"size": [400, 400], "components": {"UIRaycasts": {}, "Button": {}},
+      "children": [{"position": [100, 0], "size": [80, 80], "components": {"UIEmpty": {}}}]})")
+                    .Child(0);
+  node.Get<Button>()->on_click.Add([this] { hear(1); });
+  Tap({-100, 0});
+  EXPECT_THAT(heard, ElementsAre());
+  Tap({100, 0});
+  EXPECT_THAT(heard, ElementsAre(1));
 }
 
 TEST_F(WidgetsTest, ASpinnerStandsInForAButtonsLabel) {
