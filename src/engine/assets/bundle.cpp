@@ -18,6 +18,21 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+// Whether the entry is whole. Without `content` it is only checked, which is far cheaper.
+bool Unpack(zip_t* archive, size_t index, std::string* content) {
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0),
+                                                                &zip_fclose);
+  if (!file) return false;
+  size_t total = 0;
+  std::array<char, 1 << 16> chunk;
+  // The checksum is compared by the read that meets the end.
+  while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
+    if (count < 0 || (total += count) > kLargestAsset) return false;
+    if (content) content->append(chunk.data(), static_cast<size_t>(count));
+  }
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<const Bundle> Bundle::Open(const std::filesystem::path& file) {
@@ -52,16 +67,8 @@ std::optional<size_t> Bundle::Find(std::string_view tail) const {
 }
 
 std::string Bundle::Read(size_t index) const {
-  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0),
-                                                                &zip_fclose);
-  if (!file) Fail("cannot open " + paths.at(index));
   std::string content;
-  std::array<char, 1 << 16> chunk;
-  // The checksum is compared by the read that meets the end.
-  while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
-    if (count < 0 || content.size() > kLargestAsset) Fail("cannot read " + paths.at(index));
-    content.append(chunk.data(), static_cast<size_t>(count));
-  }
+  if (!Unpack(archive, index, &content)) Fail("cannot read " + paths.at(index));
   return content;
 }
 
@@ -72,7 +79,7 @@ void Bundle::Index() {
     const char* path = zip_get_name(archive, i, 0);
     if (!path) Fail("an entry has no name");
     paths.push_back(Lower(path));
-    Read(i);
+    if (!Unpack(archive, i, nullptr)) Fail("cannot read " + paths.back());
   }
   for (size_t i = 0; i < paths.size(); ++i) {
     std::string_view tail = paths[i];
