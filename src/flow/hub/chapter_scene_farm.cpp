@@ -16,8 +16,10 @@ namespace Quindle {
 
 void ChapterScene::BuildFarmButtons() {
   OnClick(HubPaths::kWheelButton, [this] {
+    // A bubble that has no room above hangs as far below, where this clears the star counter.
+    constexpr Vec2 kOffset{0, 100};
     MyEffectHelper::CreateFlipMessage(*node().Find(HubPaths::kWheelButton),
-                                      Localize("wheel_btn_message"));
+                                      Localize("wheel_btn_message"), kOffset);
   });
   UpdateWheelUI();
 
