@@ -14,7 +14,9 @@ struct Device {
   std::string system_language = "English";
   // Three letters, such as "NZL"; empty when unknown.
   std::string country;
+  std::string name;
   std::string model;
+  int memory_megabytes = 0;
   std::string operating_system;
   std::string platform_name = "Linux";
   std::string product_name = "Quindle";

@@ -21,6 +21,8 @@ struct Options {
   bool offline = false;
   std::optional<uint64_t> seed;
   bool headless = false;
+  // What opens the debug panel, with {0} for the month and {1} for the day; empty for nothing.
+  std::string debug_code;
   // Words of the form key=value and whatever followed "--", for the game's own tools.
   std::vector<std::string> arguments;
 };

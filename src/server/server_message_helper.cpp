@@ -2,6 +2,7 @@
 
 #include "data/quindle_player_helper.h"
 #include "framework/json/json_value.h"
+#include "liveops/inbox/inbox_helper.h"
 #include "proto/base.pb.h"
 #include "proto/message.pb.h"
 #include "server/proto_list.h"
@@ -32,10 +33,12 @@ Request NewRequest() {
 
 void ServerMessageHelper::ListReceiveMessage() {
   auto request = NewRequest<ListMessageRequest>();
-  request.set_last_ticks("0");
+  request.set_last_ticks(InboxHelper::LastTicks());
   const auto on_reply = [this, player_id = request.player_id()](const ListResponse* reply) {
     // The save may have been replaced by another player's meanwhile.
     if (!reply || player_id != LocalPlayer().player_id) return;
+    InboxHelper::SetLastTicks(std::to_string(reply->last_ticks()));
+    InboxHelper::UpdateServerMessage(MessagesOf(*reply));
     on_changed.Invoke();
   };
   CallServer<ListResponse>(kServer, kListReceived, request, Guard(on_reply));

@@ -166,11 +166,11 @@ void SynchronizeHelper::OnPlayerFound(const std::string& player_id) {
            }));
 }
 
-void SynchronizeHelper::Restore(const std::string& data_id) {
+void SynchronizeHelper::Restore(const std::string& data_id, std::function<void(bool)> callback) {
   auto request = ProtoDataUtility::NewRequest<RestoreGameDataRequest>();
   request.set_data_id(data_id);
-  const auto on_reply = [this](const DownloadGameDataResponse* reply) {
-    if (reply) Offer(*reply, nullptr);
+  const auto on_reply = [this, callback](const DownloadGameDataResponse* reply) {
+    Call(callback, reply && Offer(*reply, nullptr));
   };
   CallServer<DownloadGameDataResponse>(kServer, kRestore, request, UnderThisLogin(on_reply));
 }

@@ -34,8 +34,8 @@ class SynchronizeHelper final : public SingletonBehaviour<SynchronizeHelper> {
   void Download(const std::string& player_id, Action callback);
   // Finds the player who has that social id or sync code, and downloads their copy.
   void Sync(const std::string& sync_id, bool by_social);
-  // Offers the copy of that id, if it can be had at the first attempt.
-  void Restore(const std::string& data_id);
+  // Offers the copy of that id, if it can be had at the first attempt, and tells whether so.
+  void Restore(const std::string& data_id, std::function<void(bool offered)> callback = {});
   static void GetSyncCode(std::function<void(const std::string&)> callback);
 
   // The player has chosen, or there was nothing to choose.

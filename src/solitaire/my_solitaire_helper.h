@@ -33,6 +33,8 @@ class MySolitaireHelper {
   static void LevelCompleted();  // counts a win
   // Replaces the level's stars, even by fewer.
   static void LevelOver(int play_level, int level_star);
+  // Logs the stars of every level that was played. Defined in debug/panel/.
+  static void DebugLevelInfo();
 
   // --- The current chapter ---
 

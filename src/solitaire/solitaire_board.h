@@ -119,11 +119,13 @@ class SolitaireBoard final : public Component {
   float PokerBackgroundColor(const Poker& poker) const;
   float LockColor(const BoardLock& desk_lock) const;
 
-  // --- The end. A level has one result: once it is over, all three do nothing. ---
+  // --- The end. A level has one result: once it is over, all these do nothing. ---
 
   void StartLevelCompleted();
   void StartLevelGiveup();
   void LevelQuit();
+  // Wins at once, with that many stars for each unit of bet. Defined in debug/panel/.
+  void DebugLevelCompleted(int level_star);
 
   Event<> start_playing;  // the deal is over
   SolitaireResultEvent solitaire_result_event;
@@ -136,10 +138,10 @@ class SolitaireBoard final : public Component {
   std::vector<Ref<Poker>> desk_pokers;      // changed only through the functions above
   std::vector<Ref<Poker>> top_desk_pokers;  // those that are uncovered and not locked
   std::vector<Ref<BoardLock>> desk_locks;
-  std::vector<Ref<ICardLock>> card_locks;  // those, and the moving boards
+  std::vector<Ref<ICardLock>> card_locks;              // those, and the moving boards
   Ref<HorizontalMovingBoard> horizontal_moving_board;  // null unless the level needs it
-  Ref<VerticalMovingBoard> vertical_moving_board;  // likewise
-  std::vector<int> streak_numbers;  // the streak grade at each draw
+  Ref<VerticalMovingBoard> vertical_moving_board;      // likewise
+  std::vector<int> streak_numbers;                     // the streak grade at each draw
   std::vector<std::string> play_boosters;
 
   Ref<LeftHandSystem> left_hand_system;

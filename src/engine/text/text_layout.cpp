@@ -10,6 +10,16 @@
 namespace Engine {
 namespace {
 
+// "#RRGGBB", or one of a few names.
+std::optional<Color> TagColor(std::string_view text) {
+  constexpr std::pair<std::string_view, unsigned> kNamed[] = {
+      {"white", 0xFFFFFF}, {"red", 0xFF6259}, {"yellow", 0xFFE14D}, {"green", 0x7CE05A}};
+  for (const auto& [name, rgb] : kNamed) {
+    if (text == name) return Color::Hex(rgb);
+  }
+  return ParseColor(text);
+}
+
 // As shares of the font size.
 constexpr float kLineHeight = 1.2f;
 constexpr float kBlankLeading = 0.2f;  // the part of a line that may stick out of a box unseen
@@ -27,7 +37,7 @@ size_t ReadTag(std::string_view text, std::vector<Color>& colors) {
   if (!text.starts_with(kOpen)) return 0;
   const size_t end = text.find('>');
   if (end == text.npos) return 0;
-  const std::optional<Color> color = ParseColor(text.substr(kOpen.size(), end - kOpen.size()));
+  const std::optional<Color> color = TagColor(text.substr(kOpen.size(), end - kOpen.size()));
   if (!color) return 0;
   colors.push_back(*color);
   return end + 1;

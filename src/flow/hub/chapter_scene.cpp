@@ -8,6 +8,7 @@
 #include "flow/my_quindle_helper.h"
 #include "flow/my_stack_helper.h"
 #include "flow/scenes/message_box_scene.h"
+#include "flow/settings/setting_scene.h"
 #include "framework/audio/my_audio_helper.h"
 #include "framework/extensions/transform_extension.h"
 #include "framework/helpers/loader_helper.h"
@@ -61,6 +62,7 @@ void ChapterScene::BuildAreas() {
   UpdatePlayChapters();
   BuildFarmButtons();
 
+  OnClick(HubPaths::kSettingButton, &SettingScene::Open);
   OnClick(HubPaths::kPlayButton, [this] { OnPlayClick(); });
   OnClick(HubPaths::kBetButton, [this] { OnBetClick(); });
   MyBoosterHelper::AddBoosterListener(MyConstHelper::kBoosterFreePlay, this,

@@ -16,29 +16,16 @@
 #include "server/synchronize_helper.h"
 #include "services/adverts/my_category_player_helper.h"
 #include "solitaire/configs/solitaire_result.h"
-#include "solitaire/my_solitaire_helper.h"
 #include "solitaire/my_jackpot_helper.h"
+#include "solitaire/my_solitaire_helper.h"
 
 namespace Quindle {
 namespace {
 
-// The key of the text that says why the level cannot be played; null when it can.
-const char* Obstacle(const LevelFiles& level) {
-  if (!level.level_config || !level.chapter_config) return "message_out_of_level";
-  return level.level_config->IsSupportVersion() ? nullptr : "message_low_version";
-}
-
 SolitaireStart StartRecord(const LevelFiles& level, int play_bet) {
-  SolitaireStart start = level.solitaire_start;
-  start.play_level = level.play_level;
-  start.play_bet = play_bet;
+  SolitaireStart start = level.StartRecord(play_bet);
   start.slots_available = MySlotsHelper::TournamentVisable();
   start.jackpot = MyJackpotHelper::StartJackpot();
-  start.level_config = *level.level_config;
-  start.level_return_config = level.return_config;
-  start.chapter_config = *level.chapter_config;
-  start.tutorial_content = level.tutorial_content;
-  start.play_level_start = Time::Now();
   return start;
 }
 
@@ -102,7 +89,7 @@ void MyQuindleHelper::JoinPlayLevelStart(int play_bet, const Action& pay_entry) 
 
 void MyQuindleHelper::JoinPlayLevelStart(const LevelFiles& level, int play_bet,
                                          const Action& pay_entry) {
-  if (const char* obstacle = Obstacle(level)) {
+  if (const char* obstacle = level.Obstacle()) {
     return MemoryStringExtensions::ShowAsToast(Localize(obstacle));
   }
   Call(pay_entry);

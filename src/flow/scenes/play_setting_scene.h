@@ -10,10 +10,6 @@ class SolitaireBoard;
 class PlaySettingScene final : public BaseScene {
  public:
   void StartPlaySetting(SolitaireBoard& solitaire_board);
-
- private:
-  // `changed` hears whether it is now off.
-  void WireToggle(const std::string& name, bool off, std::function<void(bool)> changed);
 };
 
 }  // namespace Quindle

@@ -1,6 +1,7 @@
 #include "framework/helpers/log_helper.h"
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace Lumbrix {
 namespace {
@@ -11,14 +12,22 @@ constexpr bool kEmits = false;
 constexpr bool kEmits = true;
 #endif
 
+struct Switch {
+  bool on = false;
+};
+
+bool Emits() { return kEmits || (Engine::World::Exists() && Engine::PerWorld<Switch>().on); }
+
 }  // namespace
 
+void LogHelper::Enable() { Engine::PerWorld<Switch>().on = true; }
+
 void LogHelper::Log(std::string_view message) {
-  if (kEmits) Engine::LogInfo(std::string(message));
+  if (Emits()) Engine::LogInfo(std::string(message));
 }
 
 void LogHelper::LogWarning(std::string_view message) {
-  if (kEmits) Engine::LogWarning(std::string(message));
+  if (Emits()) Engine::LogWarning(std::string(message));
 }
 
 }  // namespace Lumbrix

@@ -12,6 +12,9 @@ namespace Lumbrix {
 // warnings. For a fault of the program itself, which should fail a test, use Engine::LogError.
 class LogHelper {
  public:
+  // Has the shipped build emit them too, for the rest of the run.
+  static void Enable();
+
   static void Log(std::string_view message);
   static void LogWarning(std::string_view message);
   static void LogError(std::string_view message) { LogWarning(message); }

@@ -11,6 +11,7 @@
 #include "framework/scenes/my_scene_manager.h"
 #include "framework/ui/ui_rate_star.h"
 #include "liveops/rate/my_rate_app_helper.h"
+#include "liveops/support/report_scene.h"
 #include "services/platform/platform_helper.h"
 
 namespace Quindle {
@@ -32,6 +33,13 @@ void GiveReward(const RateScene::Done& done) {
       .Popup<BoosterGetScene>(BoosterGetScene::kTemplate, SceneEffects::ScaleFadeInEffect,
                               SceneEffects::ScaleFadeOutEffect)
       ->StartBoosters(RateReward(), [done] { Call(done, true); });
+}
+
+void AskWhatIsWrong(int stars, const RateScene::Done& done) {
+  ReportScene::Open()->StartReport(fmt::format("Rate_App_{}", stars), [done](bool sent) {
+    if (sent && !RateReward().empty()) return GiveReward(done);
+    Call(done, false);
+  });
 }
 
 }  // namespace
@@ -68,7 +76,7 @@ void RateScene::StartRate(Done done) {
 void RateScene::OnRateClick(const Done& done) {
   if (stars < kTopRating) {
     ClosePrompt();
-    return Call(done, false);
+    return AskWhatIsWrong(stars, done);
   }
   StartRoutine(RateLogic([this, done] {
     ClosePrompt();

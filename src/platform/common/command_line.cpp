@@ -33,6 +33,10 @@ void AddGameOptions(CLI::App& app, Options& options) {
   app.add_flag("--offline", options.offline, "Play as if there were no network");
   app.add_option("--seed", options.seed, "Make chance repeatable")->option_text("N");
   app.add_flag("--headless", options.headless, "Run without window or sound");
+  app.add_option(
+         "--debug-code", options.debug_code,
+         "Typed into the support form, opens the debug panel; {0} is the month, {1} the day")
+      ->option_text("PATTERN");
   app.set_version_flag("--version", "Quindle " + Device::AppVersion());
 }
 

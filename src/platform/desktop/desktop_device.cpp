@@ -30,6 +30,11 @@ std::string CountryOf(const std::string& locale_name) {
   return country;
 }
 
+int MemoryMegabytes() {
+  constexpr long kMegabyte = 1 << 20;
+  return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / kMegabyte);
+}
+
 }  // namespace
 
 Device DescribeDesktop() {
@@ -41,7 +46,9 @@ Device DescribeDesktop() {
   return {.unique_id = Hash128(fmt::format("quindle/{}/{}", machine, getuid())),
           .system_language = Device::LanguageOfLocale(UserLocale()),
           .country = CountryOf(UserLocale()),
+          .name = system.nodename,
           .model = fmt::format("PC ({})", system.machine),
+          .memory_megabytes = MemoryMegabytes(),
           .operating_system = fmt::format("{} {}", system.sysname, system.release)};
 }
 

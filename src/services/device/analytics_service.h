@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace Quindle {
 
@@ -13,6 +14,8 @@ class AnalyticsService {
   // Tells whether the device has what the service needs.
   virtual void CheckDependencies(std::function<void(bool available)> callback) = 0;
   virtual void SetCollectionEnabled(bool enabled) = 0;
+  // The page on which this player can see and erase what was collected. A failure calls nothing.
+  virtual void FetchPrivacyUrl(std::function<void(const std::string&)> callback) = 0;
 };
 
 }  // namespace Quindle

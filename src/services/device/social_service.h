@@ -50,6 +50,8 @@ class SocialService {
                      Outcome<std::string> on_done) = 0;
   // Gives the ids of those who were sent it.
   virtual void SendRequest(const Request& request, Outcome<std::vector<std::string>> on_done) = 0;
+  // Gives JSON text with the "url" by which friends can find the app.
+  virtual void GetAppLink(Outcome<std::string> on_done) = 0;
 
   // The address below which users' pictures are served, with no slash at its end.
   virtual std::string PictureServer() const = 0;

@@ -34,6 +34,10 @@ void PlatformHelper::OpenConfiguredLink(std::string_view key) {
   if (const std::optional<std::string> link = ReadConfig(key)) GetHost().links().Open(*link);
 }
 
+void PlatformHelper::OpenWebPage(const std::string& url) {
+  if (Platform::IsWebAddress(url)) GetHost().links().Open(url);
+}
+
 void PlatformHelper::SendEmail(std::string_view subject, std::string_view body) {
   GetHost().links().Open(fmt::format("mailto:{}?subject={}&body={}",
                                      ReadConfig("support_email").value_or(""),

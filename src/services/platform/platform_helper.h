@@ -23,6 +23,8 @@ class PlatformHelper {
   static void OpenConfiguredLink(std::string_view key);
   static void JoinMarket() { OpenConfiguredLink("storeUrl"); }
   static void RateApp() { OpenConfiguredLink("storeRateUrl"); }
+  // For an address that a server or a page has given: nothing happens unless it is http or https.
+  static void OpenWebPage(const std::string& url);
   // Opens a mail to support.
   static void SendEmail(std::string_view subject, std::string_view body);
 

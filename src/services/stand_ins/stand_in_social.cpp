@@ -89,6 +89,10 @@ void StandInSocial::SendRequest(const Request&, Outcome<std::vector<std::string>
   Later(std::bind_front(std::move(on_done), std::nullopt));
 }
 
+void StandInSocial::GetAppLink(Outcome<std::string> on_done) {
+  Later(std::bind_front(std::move(on_done), R"({"url":"https://social.example.com/quindle/app"})"));
+}
+
 std::string StandInSocial::PictureServer() const { return std::string("https://") + kPictureHost; }
 
 }  // namespace Quindle

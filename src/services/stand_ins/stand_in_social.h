@@ -22,6 +22,7 @@ class StandInSocial final : public SocialService {
   void Query(const std::string& query, Method method, const Parameters& parameters,
              Outcome<std::string> on_done) override;
   void SendRequest(const Request& request, Outcome<std::vector<std::string>> on_done) override;
+  void GetAppLink(Outcome<std::string> on_done) override;
   std::string PictureServer() const override;
 
   // For tests: whether it starts, and the account to choose in the player's place. Any other text

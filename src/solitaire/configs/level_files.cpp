@@ -36,4 +36,21 @@ LevelFiles LevelFiles::Read(int play_level, bool tutorial_level) {
   return files;
 }
 
+const char* LevelFiles::Obstacle() const {
+  if (!level_config || !chapter_config) return "message_out_of_level";
+  return level_config->IsSupportVersion() ? nullptr : "message_low_version";
+}
+
+SolitaireStart LevelFiles::StartRecord(int play_bet) const {
+  SolitaireStart start = solitaire_start;
+  start.play_level = play_level;
+  start.play_bet = play_bet;
+  start.level_config = *level_config;
+  start.level_return_config = return_config;
+  start.chapter_config = *chapter_config;
+  start.tutorial_content = tutorial_content;
+  start.play_level_start = Time::Now();
+  return start;
+}
+
 }  // namespace Quindle

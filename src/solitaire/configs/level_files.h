@@ -13,6 +13,11 @@ struct LevelFiles {
   // files are never mixed.
   static LevelFiles Read(int play_level, bool tutorial_level);
 
+  // The key of the text that says why the level cannot be played; null when it can.
+  const char* Obstacle() const;
+  // For a level without an obstacle. It has no jackpot, and gives no slot tokens.
+  SolitaireStart StartRecord(int play_bet) const;
+
   int play_level = 0;
   std::optional<LevelConfig> level_config;  // absent when the file is missing or cannot be played
   LevelReturnConfig return_config;
