@@ -97,6 +97,7 @@ class RandomPlayTest : public SceneTest {
     scene = MySceneManager::GetDefault().Navigation<PlayScene>(PlayScene::kTemplate);
     scene->StartPlay(start.chapter_config, start, [this](const auto&) { has_result = true; });
     board = PerWorld<LatestLevel>().board;
+    board->step_buffer_system.on_changed.Add([this] { ++stack_changes; });
   }
 
   bool IsRunning() const { return board->game_state == GameState::kRunning && !HasFailure(); }
@@ -173,10 +174,10 @@ class RandomPlayTest : public SceneTest {
 
   void Move(const std::string& name, const Action& move) {
     std::string before = Describe();
-    const size_t to_draw = DrawPile().size();
+    stack_changes = 0;
     move();
     WaitUntil([&] { return scene->GetGraphicRaycaster(); });
-    if (Describe() == before && DrawPile().size() == to_draw) return;
+    if (stack_changes <= 2) return;  // a tap without effect only pushes its marker and removes it
     history.push_back(std::move(before));
     moves += name + "; ";
   }
@@ -265,6 +266,7 @@ class RandomPlayTest : public SceneTest {
   Ref<SolitaireBoard> board;
   std::vector<std::string> history;  // the level before each move that can still be undone
   std::set<std::int64_t> bought;
+  int stack_changes = 0;  // of the undo stack, during the present move
   bool has_result = false;
   std::string moves;  // for the report of a failure
 };
