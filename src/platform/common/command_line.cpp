@@ -51,6 +51,9 @@ CommandLineOptions ParseCommandLine(Program program, int argc, const char* const
   AddGameOptions(app, parsed.game);
   if (driver) {
     app.add_option("--now", parsed.now, "When the run starts")->option_text("ISO-TIME");
+    app.add_option("--language", parsed.language,
+                   "The device's language; expect-text then compares only figures")
+        ->option_text("NAME");
     app.add_option("--optional", parsed.optional_misses,
                    "Fail on any miss that this file does not list")
         ->option_text("FILE");

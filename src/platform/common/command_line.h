@@ -10,8 +10,9 @@ namespace Platform {
 // What a program that runs the game takes on its command line.
 struct CommandLineOptions {
   Options game;
-  // These three are the driver's.
+  // These four are the driver's.
   std::string now;
+  std::string language;
   std::string optional_misses;
   std::string script;
   // Set when there is nothing to run, because help, the version or a complaint has been printed.

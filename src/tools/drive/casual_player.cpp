@@ -3,16 +3,16 @@
 #include "engine/core/view.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/input_field.h"
 #include "flow/tutorials/tutorial_overlay.h"
+#include "solitaire/pokers/key_poker.h"
+#include "solitaire/pokers/lock_poker.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/right_hand_system.h"
 #include "solitaire/tutorial/tutorial_system.h"
 #include "tools/drive/node_paths.h"
 #include "tools/drive/screens.h"
-#include "solitaire/pokers/key_poker.h"
-#include "solitaire/pokers/lock_poker.h"
-#include "engine/ui/input_field.h"
 
 namespace Drive {
 namespace {
@@ -20,7 +20,8 @@ namespace {
 using namespace Quindle;
 
 // The buttons that lead on, the best first. An empty name fits any button.
-constexpr std::array kWaysOn{"quit_btn", "btn_red_long", "next_btn", "play_btn", "close_btn", "btn_close", ""};
+constexpr std::array kWaysOn{"quit_btn",  "btn_red_long", "next_btn", "play_btn",
+                             "close_btn", "btn_close",    ""};
 // No run is this long: the card that seems to fit is held by something.
 constexpr int kMostTapsBetweenDraws = 60;
 
@@ -33,6 +34,8 @@ bool IsReachable(const Node& node) {
   const Ref<Node> hit = GraphicRaycaster::Raycast(CenterOf(node));
   return hit && hit->IsInside(node) && IsInSight(CenterOf(node));
 }
+
+}  // namespace
 
 std::optional<Vec2> ReachableButton(std::string_view name) {
   for (const Ref<Button>& button : TopScreen().AllInChildren<Button>()) {
@@ -52,8 +55,6 @@ Vec2 TutorialTap() {
   }
   return ReachableButton("").value_or(Vec2(0));
 }
-
-}  // namespace
 
 std::optional<Vec2> CasualPlayer::NextTap() {
   if (TopScreen().InChildren<TutorialOverlay>()) return TutorialTap();
@@ -76,14 +77,14 @@ std::optional<Vec2> CasualPlayer::NextMove() {
   const SolitaireBoard& board = *TopScreen().InChildren<SolitaireBoard>();
   if (board.game_state != GameState::kRunning) return std::nullopt;
   const bool trying = !careless || board.play_coins_system.total_coins == 0 ||
- !board.tutorial_system->AvailableHand();
+                      !board.tutorial_system->AvailableHand();
   if (trying && ++taps_since_draw <= kMostTapsBetweenDraws) {
     const auto key = FirstOfKind<KeyPoker>(board.top_desk_pokers);
     if (key && FirstOfKind<LockPoker>(board.top_desk_pokers)) return key->node().WorldPosition();
     for (const Ref<Poker>& poker : board.top_desk_pokers) {
       if (poker->Eatable() && board.right_hand_system->EatingPoker(*poker)) {
-return poker->node().WorldPosition();
-}
+        return poker->node().WorldPosition();
+      }
     }
   }
   taps_since_draw = 0;

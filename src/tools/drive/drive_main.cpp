@@ -66,6 +66,11 @@ void Run(const CommandLineOptions& options) {
   if (!options.optional_misses.empty())
     driver.AllowOnlyMisses(ReadPatterns(options.optional_misses));
 
+  if (!options.language.empty()) {
+    driver.host().mutable_device().system_language = options.language;
+    driver.ignores_wording = true;
+  }
+
   driver.StartGame();
   if (options.script.empty()) {
     driver.RunScript(std::cin, "stdin");

@@ -6,7 +6,9 @@
 
 #include "backend/server.h"
 #include "engine/core/misses.h"
+#include "engine/core/scene_tree.h"
 #include "engine/core/view.h"
+#include "engine/ui/text_fit.h"
 #include "flow/launch.h"
 #include "tools/drive/command.h"
 
@@ -16,6 +18,7 @@ namespace {
 using enum Platform::InputEvent::Type;
 
 constexpr int kDragFrames = 20;
+constexpr int kFramesBetweenTextChecks = 10;
 
 }  // namespace
 
@@ -48,6 +51,7 @@ void Driver::Step() {
   }
   platform.window().WaitForNextFrame();
   frame_loop->Step(kFrameSeconds);
+  if (++frames_run % kFramesBetweenTextChecks == 0) RecordUnfitTexts(RootNode());
   FailOnErrors();
 }
 

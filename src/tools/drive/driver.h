@@ -54,6 +54,9 @@ class Driver {
   void AllowOnlyMisses(std::vector<std::string> patterns) { optional_misses = std::move(patterns); }
   void FailOnErrors();
 
+  // Set when the game speaks another language than the script was written for.
+  bool ignores_wording = false;
+
  private:
   void Point(Platform::InputEvent::Type type, Engine::Vec2 point);
   void FailOnMisses() const;
@@ -63,6 +66,7 @@ class Driver {
   std::optional<Engine::FrameLoop> frame_loop;
   std::optional<std::vector<std::string>> optional_misses;
   std::filesystem::path script_folder;
+  long long frames_run = 0;
 };
 
 }  // namespace Drive

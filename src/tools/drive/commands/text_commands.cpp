@@ -16,9 +16,13 @@ std::string TextAt(const std::string& path) {
 void PrintText(Driver&, Arguments& arguments) { fmt::print("{}\n", TextAt(arguments.Word())); }
 DRIVE_COMMAND(PrintText, "text", "PATH: prints a label's text");
 
-void ExpectText(Driver&, Arguments& arguments) {
+void ExpectText(Driver& driver, Arguments& arguments) {
   const std::string actual = TextAt(arguments.Word());
-  if (actual != arguments.Text()) throw Failure(fmt::format("it is \"{}\"", actual));
+  const std::string expected = arguments.Text();
+  const bool has_words =
+      std::ranges::any_of(expected, [](unsigned char c) { return std::isalpha(c); });
+  if (has_words && driver.ignores_wording) return;
+  if (actual != expected) throw Failure(fmt::format("it is \"{}\"", actual));
 }
 DRIVE_COMMAND(ExpectText, "expect-text",
               "PATH TEXT: fails unless the label shows the rest of the line");
