@@ -1,6 +1,7 @@
 #include "flow/my_loading_helper.h"
 
 #include "flow/scenes/loading_scene.h"
+#include "framework/input/hand_system_helper.h"
 #include "framework/scenes/my_scene_manager.h"
 
 namespace Quindle {
@@ -15,9 +16,13 @@ constexpr float kNoDimming = 0;
 void MyLoadingHelper::LoadingScene(Action callback) {
   const auto curtain = MySceneManager::GetFront().Popup<Quindle::LoadingScene>(
       "loading_scene", SceneEffects::CustomizeOpenEffect, nullptr, nullptr, kNoDimming);
+  // A scene catches no taps while it opens, so a double tap would start, and pay for, two levels.
+  const std::string lock = "curtain_" + std::to_string(curtain->InstanceId());
+  HandSystemHelper::Get().AppendBusy(lock);
   Sequence()
       .AppendInterval(kTimeToChange)
-      .AppendCallback([curtain, callback = std::move(callback)] {
+      .AppendCallback([curtain, lock, callback = std::move(callback)] {
+        HandSystemHelper::Get().RemoveBusy(lock);
         if (curtain && curtain->SceneState() != BaseScene::kClosing) Call(callback);
       })
       .AppendInterval(kTimeAfterChange)

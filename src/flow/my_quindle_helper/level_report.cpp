@@ -13,10 +13,6 @@
 namespace Quindle {
 namespace {
 
-// A phone reports the shop that it got the app from. Here there is only one way to get it.
-constexpr const char* kInstaller = "source";
-constexpr const char* kInstallMode = "Local";
-
 // How often each was used, as JSON text; empty when none was.
 std::string BoosterUses(const std::vector<std::string>& play_boosters) {
   JsonValue uses;
@@ -45,10 +41,10 @@ JsonValue MyQuindleHelper::PlayLevelResultRow(const SolitaireStart& solitsire_st
   row.Set("platform", GetHost().device().platform_name);
   row.Set("tutorial_level", solitsire_start.tutorial_content.empty() ? "normal" : "tutorial");
   row.Set("version", GetHost().device().app_version);
-  row.Set("installer", kInstaller);
+  row.Set("installer", GetHost().device().installer);
   row.Set("boosters", BoosterUses(solitaire_result.play_boosters));
   row.Set("play_level_time", std::nearbyint(Time::Now() - solitsire_start.play_level_start));
-  row.Set("install_mode", kInstallMode);
+  row.Set("install_mode", GetHost().device().install_mode);
   row.Set("player_quit", solitaire_result.player_quit);
   return row;
 }

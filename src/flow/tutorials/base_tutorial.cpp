@@ -52,10 +52,21 @@ void BaseTutorial::SetTarget(const Ref<Node>& target, bool pass_through, float l
   if (!target) return Shut();
   if (pass_through) pass_through_area = target;
   CloseIn(BoundsIn(*target, node()), local_scale);
+  Follow(target);
+}
+
+void BaseTutorial::Follow(const Ref<Node>& target) {
+  followed = target;
+  offset_from_followed = hole.center - BoundsIn(*target, node()).Center();
+}
+
+void BaseTutorial::OnUpdate() {
+  if (followed) hole.center = BoundsIn(*followed, node()).Center() + offset_from_followed;
 }
 
 void BaseTutorial::Shut() {
   KillTweens(this);
+  followed = nullptr;
   hole = {};
 }
 

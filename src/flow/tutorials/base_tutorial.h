@@ -17,10 +17,13 @@ class BaseTutorial : public Graphic, public RaycastFilter {
     float corner_radius = 0;
   };
 
-  // Closes the hole in on `target`, at `local_scale` of its size. A null target leaves no hole.
+  // Closes the hole in on `target`, at `local_scale` of its size, and follows it. A null target
+  // leaves no hole.
   void SetTarget(const Ref<Node>& target, bool pass_through, float local_scale);
   // A hole at a place of this node's own space.
   virtual void StartHightLight(Vec2 position, Vec2 size) = 0;
+  // Keeps the hole where it is now on `target`, which moves when the window changes its shape.
+  void Follow(const Ref<Node>& target);
 
   bool IsRaycastLocationValid(Vec2 world_point) const override;
   const Hole& GetHole() const { return hole; }
@@ -36,7 +39,11 @@ class BaseTutorial : public Graphic, public RaycastFilter {
   Hole hole;
 
  private:
+  void OnUpdate() override;
+
   Ref<Node> pass_through_area;
+  Ref<Node> followed;
+  Vec2 offset_from_followed{0};
   Color rim_color = kWhite;
   float margin = 0;  // clear space between the hole and its rim
 };

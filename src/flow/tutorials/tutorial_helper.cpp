@@ -1,15 +1,13 @@
 #include "flow/tutorials/tutorial_helper.h"
 
-#include <array>
-
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/rectangles.h"
 #include "engine/ui/text.h"
 #include "flow/my_stack_helper.h"
 #include "flow/tutorials/base_tutorial.h"
+#include "flow/tutorials/tutorial_arrow.h"
 #include "flow/tutorials/tutorial_overlay.h"
 #include "framework/extensions/transform_extension.h"
 #include "framework/scenes/base_scene.h"
@@ -20,15 +18,6 @@ namespace {
 
 constexpr float kOpeningTime = 0.8f;
 constexpr float kHoleScale = 0.9f;
-constexpr float kArrowSwingTime = 1;
-
-// By Direction.
-struct ArrowSide {
-  Vec2 outwards;
-  float angle;
-};
-constexpr std::array<ArrowSide, 4> kArrowSides{
-    {{{0, 1}, 0}, {{0, -1}, 180}, {{-1, 0}, 90}, {{1, 0}, -90}}};
 
 Ref<Node> CreateOnCanvas(const Node& part_of_scene, std::string_view template_name) {
   const Ref<BaseScene> scene = part_of_scene.InParents<BaseScene>();
@@ -109,6 +98,7 @@ void TutorialHelper::StartHightLight(const Ref<Node>& transform, const std::stri
                                      Point dialog_position, std::string_view mask) {
   const Ref<BaseTutorial> shade = CreateMask(*transform, mask);
   shade->StartHightLight(shade->node().WorldToLocal(tutorial_position), tutorial_size);
+  shade->Follow(transform);
   MakeStep(shade->node(), message, dialog_position, /*ends_on_tap=*/true, nullptr);
 }
 
@@ -129,20 +119,9 @@ void TutorialHelper::StartDialog(const Ref<BaseScene>& base_scene, Action callba
 
 void TutorialHelper::StartArrow(const Ref<Node>& target, Direction direction, Point arrow_offset,
                                 const Ref<Node>& tutorial_background_ui) {
-  const auto [outwards, angle] = kArrowSides.at(static_cast<size_t>(direction));
-  const Ref<Node> arrow = Instantiate("tutorial_arrow_ui", tutorial_background_ui);
-  const Rect bounds = BoundsIn(*target, *tutorial_background_ui);
-  // On the target's edge, in line with its pivot.
-  const Vec2 pivot = tutorial_background_ui->WorldToLocal(target->WorldPosition());
-  const Vec2 side = bounds.Center() + outwards * bounds.Size() / 2.f;
-  const Vec2 edge = glm::mix(pivot, side, glm::abs(outwards)) + Vec2(arrow_offset);
-  arrow->SetLocalRotation(angle);
-  arrow->SetLocalPosition(edge);
-  Sequence()
-      .Append(arrow->MoveTo(edge + outwards * arrow->Size() / 2.f, kArrowSwingTime))
-      .Append(arrow->MoveTo(edge, kArrowSwingTime))
-      .SetLoops(kEndless)
-      .SetTarget(*arrow);
+  Instantiate("tutorial_arrow_ui", tutorial_background_ui)
+      ->Add<TutorialArrow>()
+      ->PointAt(target, direction, Vec2(arrow_offset));
 }
 
 Ref<Node> TutorialHelper::CreateDialog(const Ref<Node>& parent, const std::string& message,

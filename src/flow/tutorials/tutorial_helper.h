@@ -46,7 +46,7 @@ class TutorialHelper {
   static void StartHightLight(const Ref<Node>& rect_transform, const std::string& message,
                               Point dialog_position, Direction direction, Point arrow_offset,
                               Action callback, std::string_view mask = kRectangleMask);
-  // Shows a point of the world on the screen that `transform` is part of; any tap ends the step.
+  // Shows a point of the world, which moves with `transform`; any tap ends the step.
   static void StartHightLight(const Ref<Node>& transform, const std::string& message,
                               Point tutorial_position, Vec2 tutorial_size, Point dialog_position,
                               std::string_view mask = kCircleMask);

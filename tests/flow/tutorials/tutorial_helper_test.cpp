@@ -115,5 +115,20 @@ TEST_F(TutorialHelperTest, TheHoleClosesInOnTheTargetAndTheArrowStandsAtItsEdge)
   EXPECT_NEAR(Shade()->GetHole().corner_radius, glm::length(target.Size()) / 2 * 0.9f, 0.1f);
 }
 
+TEST_F(TutorialHelperTest, TheHoleAndTheArrowFollowATargetThatTheWindowMoves) {
+  other->SetAnchors({0, 0}, {0, 0});
+  other->SetAnchoredPosition({300, 200});
+  TutorialHelper::StartHightLight(other, "", {0, 0}, Direction::kUp, {0, 0}, Done());
+  RunFor(kOpeningTime);
+  const Vec2 before = Shade()->GetHole().center;
+
+  host.window().Resize({2560, 1080});
+  RunFor(0.1f);
+  const Vec2 target = BoundsIn(*other, Shade()->node()).Center();
+  EXPECT_LT(target.x, before.x - 300);
+  EXPECT_EQ(Shade()->GetHole().center, target);
+  EXPECT_NEAR(Shade()->node().Find("tutorial_arrow_ui")->LocalPosition().x, target.x, 0.1f);
+}
+
 }  // namespace
 }  // namespace Quindle
