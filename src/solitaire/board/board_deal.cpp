@@ -3,12 +3,13 @@
 #include "solitaire/board/card_flights.h"
 #include "solitaire/obstacles/horizontal_moving_board.h"
 #include "solitaire/obstacles/vertical_moving_board.h"
+#include "solitaire/pokers/groundhog_poker.h"
+#include "solitaire/pokers/jackpot_poker.h"
+#include "solitaire/pokers/level_place.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/tutorial/tutorial_system.h"
-#include "solitaire/pokers/groundhog_poker.h"
-#include "solitaire/pokers/jackpot_poker.h"
 
 namespace Quindle {
 namespace {
@@ -17,9 +18,6 @@ constexpr float kDealInterval = 0.08f;
 // Above the view, and edge on.
 constexpr Vec3 kDealerPosition{0, 7, -0.1f};
 constexpr Vec3 kDealerRotation{90, 90, 0};
-
-float LevelX(const Ref<Poker>& poker) { return poker->card_config.position.x; }
-int GroupOf(const Ref<Poker>& poker) { return poker->card_config.board_group; }
 
 }  // namespace
 

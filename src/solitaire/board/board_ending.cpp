@@ -4,6 +4,7 @@
 #include "framework/scenes/input_lock.h"
 #include "solitaire/board/card_flights.h"
 #include "solitaire/board/closing_effects.h"
+#include "solitaire/pokers/rocket_poker.h"
 #include "solitaire/pokers/wild_poker.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/disable_system.h"
@@ -12,7 +13,6 @@
 #include "solitaire/systems/right_hand_system.h"
 #include "solitaire/systems/streak_system.h"
 #include "solitaire/tutorial/tutorial_system.h"
-#include "solitaire/pokers/rocket_poker.h"
 
 namespace Quindle {
 namespace {

@@ -3,6 +3,7 @@
 #include "framework/localization/localization_helper.h"
 #include "framework/scenes/input_lock.h"
 #include "solitaire/board/card_flights.h"
+#include "solitaire/pokers/rocket_poker.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/steps/pile_steps.h"
 #include "solitaire/systems/disable_system.h"
@@ -11,7 +12,6 @@
 #include "solitaire/systems/right_hand_system.h"
 #include "solitaire/systems/streak_system.h"
 #include "solitaire/tutorial/tutorial_system.h"
-#include "solitaire/pokers/rocket_poker.h"
 
 namespace Quindle {
 namespace {

@@ -23,7 +23,8 @@ std::vector<RopeGroup> FindRopeGroups(const std::vector<Ref<Poker>>& pokers) {
       if (extra.type != kRopeExtra) continue;
       const std::pair key(poker->card_config.board_group, extra.identifier);
       const auto found = std::ranges::find(groups, key, &RopeGroup::key);
-      (found != groups.end() ? *found : groups.emplace_back(RopeGroup{key})).pokers.push_back(poker);
+      (found != groups.end() ? *found : groups.emplace_back(RopeGroup{key}))
+          .pokers.push_back(poker);
     }
   }
   return groups;

@@ -94,7 +94,8 @@ Ref<PokerExtra> MyPokerHelper::CreatePokerExtra(Poker& poker, const ExtraConfig&
   return extra;
 }
 
-Ref<BaseLock> MyPokerHelper::CreateBaseLock(BoardLock& board_lock, const LockItemConfig& item_config) {
+Ref<BaseLock> MyPokerHelper::CreateBaseLock(BoardLock& board_lock,
+                                            const LockItemConfig& item_config) {
   const auto& table = PerWorld<CardTables>().lock_configs;
   const auto row = table.find(item_config.type);
   if (row == table.end()) return nullptr;

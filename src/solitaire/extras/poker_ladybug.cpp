@@ -7,11 +7,11 @@
 #include "framework/extensions/normal_extensions.h"
 #include "framework/extensions/transform_extension.h"
 #include "solitaire/card_order.h"
+#include "solitaire/pokers/ladybug_poker.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/steps/obstacle_steps.h"
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/reward_system.h"
-#include "solitaire/pokers/ladybug_poker.h"
 
 namespace Quindle {
 namespace {

@@ -90,7 +90,8 @@ Routine PokerLightningball::Strike() {
 
 void PokerLightningball::ShowBolt(Vec3 target) const {
   const Vec3 ball = node().WorldPosition();
-  Node& bolt = ShowEffect("S_shandianpai_flash", solitaire_board(), (ball + target) / 2.f, kBoltTime);
+  Node& bolt =
+      ShowEffect("S_shandianpai_flash", solitaire_board(), (ball + target) / 2.f, kBoltTime);
   bolt.SetLocalScale({kBoltWidthScale, glm::distance(ball, target) / kBoltLength, kBoltWidthScale});
   bolt.SetLocalRotation(MathHelper::Angle(Vec2(target), Vec2(ball), Vec2(0, 1)));
 }

@@ -3,6 +3,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "framework/audio/my_audio_helper.h"
 #include "solitaire/obstacles/board_lock.h"
+#include "solitaire/pokers/level_place.h"
 
 namespace Quindle {
 namespace {
@@ -25,8 +26,6 @@ constexpr float kArrowTime = 5;
 constexpr float kFlagDistance = 2;
 constexpr Vec2 kFlagExit{5, 0};
 constexpr float kExitTime = 0.25f;
-
-float LevelX(const Ref<Poker>& poker) { return poker->card_config.position.x; }
 
 // It drifts from x = -1 to 1, and is clearest halfway.
 void LoopArrow(SpriteRenderer& arrow) {
@@ -99,7 +98,8 @@ bool HorizontalMovingBoard::Locks(const BoardLock& lock) const {
 // Without cards it is so far right that nothing is locked.
 float HorizontalMovingBoard::LeftmostX() const {
   float leftmost = std::numeric_limits<float>::max();
-  for (const auto& poker : solitaire_board->desk_pokers) leftmost = std::min(leftmost, LevelX(poker));
+  for (const auto& poker : solitaire_board->desk_pokers)
+    leftmost = std::min(leftmost, LevelX(poker));
   return leftmost;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/audio/my_audio_helper.h"
 #include "framework/scenes/ui_effect_helper.h"
 #include "solitaire/obstacles/board_lock.h"
+#include "solitaire/pokers/level_place.h"
 #include "solitaire/systems/disable_system.h"
 
 namespace Quindle {
@@ -28,8 +29,6 @@ constexpr float kMarkerEbbTime = 0.15f;
 constexpr float kMarkerFlightTime = 0.5f;
 constexpr float kBadgeSwell = 1.1f;
 constexpr float kBadgeStepTime = 0.2f;
-
-int GroupOf(const Ref<Poker>& poker) { return poker->card_config.board_group; }
 
 }  // namespace
 
@@ -138,9 +137,9 @@ std::optional<int> VerticalMovingBoard::LowestGroup() const {
 }
 
 int VerticalMovingBoard::CountBottomPokers() const {
-  return static_cast<int>(std::ranges::count_if(solitaire_board->desk_pokers, [&](const auto& poker) {
-    return poker->IsDownPoker && GroupOf(poker) == board_group;
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      solitaire_board->desk_pokers,
+      [&](const auto& poker) { return poker->IsDownPoker && GroupOf(poker) == board_group; }));
 }
 
 }  // namespace Quindle

@@ -61,13 +61,13 @@ Routine JackpotPoker::Deal(Ref<SolitaireBoard> board) {
   MyAudioHelper::PlaySound("jackpot_appear");
   const SolitaireStart& start = board->solitaire_start;
   const CardConfig cover = NormalExtensions::RandomOne(board->desk_pokers)->card_config;
-  const Ref<Poker> poker =
-      MyPokerHelper::CreatePoker(*board, {.board_group = cover.board_group,
-                                          .card_type = kJackpotCard,
-                                          .position = cover.position,
-                                          .angle = cover.angle,
-                                          .number = start.jackpot * start.play_bet,
-                                          .sorting_order = cover.sorting_order - kOrdersUnderCover});
+  const Ref<Poker> poker = MyPokerHelper::CreatePoker(
+      *board, {.board_group = cover.board_group,
+               .card_type = kJackpotCard,
+               .position = cover.position,
+               .angle = cover.angle,
+               .number = start.jackpot * start.play_bet,
+               .sorting_order = cover.sorting_order - kOrdersUnderCover});
   board->AddDeskPoker(*poker);
   poker->IsDownPoker = board->IsDownPoker(*poker);
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/component_registry.h"
 #include "solitaire/deck/my_poker_helper.h"
+#include "solitaire/extras/poker_ladybug.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/steps/extra_steps.h"
-#include "solitaire/extras/poker_ladybug.h"
 
 namespace Quindle {
 namespace {

@@ -1,8 +1,8 @@
 #include "solitaire/pokers/poker.h"
 
 #include "solitaire/deck/my_poker_helper.h"
-#include "solitaire/pokers/card_parts.h"
 #include "solitaire/obstacles/poker_rope.h"
+#include "solitaire/pokers/card_parts.h"
 #include "solitaire/solitaire_board.h"
 
 namespace Quindle {
@@ -47,7 +47,8 @@ bool Poker::IsHeldByRope() const {
 }
 
 bool Poker::Eatable() const {
-  return !IsHeldByRope() && std::ranges::all_of(poker_extras, [](const auto& extra) { return extra->Eatable(); });
+  return !IsHeldByRope() &&
+         std::ranges::all_of(poker_extras, [](const auto& extra) { return extra->Eatable(); });
 }
 
 void Poker::StartExtra() {

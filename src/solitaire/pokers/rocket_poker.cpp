@@ -8,9 +8,9 @@
 #include "solitaire/pokers/windmill_booster.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/steps/desk_steps.h"
+#include "solitaire/steps/obstacle_steps.h"
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/right_hand_system.h"
-#include "solitaire/steps/obstacle_steps.h"
 
 namespace Quindle {
 namespace {

@@ -7,6 +7,7 @@
 #include "framework/scenes/input_lock.h"
 #include "framework/scenes/ui_canvas.h"
 #include "solitaire/board/card_flights.h"
+#include "solitaire/obstacles/board_lock.h"
 #include "solitaire/pokers/acting_poker.h"
 #include "solitaire/pokers/double_poker.h"
 #include "solitaire/pokers/groundhog_poker.h"
@@ -14,10 +15,9 @@
 #include "solitaire/pokers/wild_poker.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/steps/desk_steps.h"
+#include "solitaire/steps/obstacle_steps.h"
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/streak_system.h"
-#include "solitaire/obstacles/board_lock.h"
-#include "solitaire/steps/obstacle_steps.h"
 
 namespace Quindle {
 namespace {

@@ -11,8 +11,8 @@ class Poker;
 class SolitaireBoard;
 
 // What a rocket card launches: a sheep that runs across the screen and knocks off the top cards it
-// passes, which count for the streak and pay no coins. Then the board's locks break. It destroys its
-// node when the run is over.
+// passes, which count for the streak and pay no coins. Then the board's locks break. It destroys
+// its node when the run is over.
 class WindmillBooster final : public Component {
  public:
   void StartLogic(SolitaireBoard& solitaire_board);

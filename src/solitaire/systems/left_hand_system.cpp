@@ -78,7 +78,8 @@ Routine LeftHandSystem::ShuffleHand() {
   for (int i = Count() - 1; i >= 0; --i) {
     // Those beyond the fan share one slot and need no time of their own.
     co_await Seconds(i <= kLastFannedSlot ? kRiseInterval : 0);
-    if (IndexOf(*dealt[i]) < Count()) dealt[i]->node().MoveTo(SlotOf(*dealt[i]), kRiseTime).SetId(dealt[i]);
+    if (IndexOf(*dealt[i]) < Count())
+      dealt[i]->node().MoveTo(SlotOf(*dealt[i]), kRiseTime).SetId(dealt[i]);
   }
   co_await Seconds(kRiseTime);
   UpdateLabel();

@@ -32,12 +32,14 @@ Ref<Poker> RightHandSystem::PopPoker() {
 }
 
 void RightHandSystem::UpdateLayer() {
-  int depth = static_cast<int>(hand_pokers.size());
-  for (const Ref<Poker>& poker : hand_pokers) {
-    const bool shown = depth <= kShownPokers;
-    poker->node().SetActive(shown);
-    if (shown) poker->UpdateZIndex(CardOrder::kPileTop - CardOrder::kStep * depth);
-    --depth;
+  // In quick play the uppermost cards are all still in the air, and the pile must not look empty.
+  bool covered = false;
+  for (int depth = 1; depth <= std::ssize(hand_pokers); ++depth) {
+    Poker& poker = *hand_pokers[hand_pokers.size() - depth];
+    const bool shown = depth <= kShownPokers || !covered;
+    poker.node().SetActive(shown);
+    if (shown) poker.UpdateZIndex(CardOrder::kPileTop - CardOrder::kStep * depth);
+    covered = covered || !IsTweening(poker);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "flow/tutorials/tutorial_helper.h"
 #include "framework/extensions/sprite_renderer_extension.h"
+#include "solitaire/configs/level_config.h"
 
 namespace Quindle {
 namespace {
@@ -18,17 +19,17 @@ constexpr float kPulseTime = 0.8f;
 
 }  // namespace
 
-void TutorialCues::PointAtCard(const Node& card) {
-  StartHighlight(card, "tutorial_poker_1", kBelow);
+void TutorialCues::PointAtCard(const CardConfig& card) {
+  StartHighlight(card.position, "tutorial_poker_1", kBelow);
 }
 
 void TutorialCues::PointAtDrawPile(const Node& pile) {
-  StartHighlight(pile, "tutorial_poker_2", kAbove);
+  StartHighlight(board->WorldToLocal(pile.WorldPosition()), "tutorial_poker_2", kAbove);
 }
 
-void TutorialCues::LightCard(const Node& card) {
-  const Ref<Node> marker = CreateMarker("tutorial_poker_3", card.WorldPosition());
-  marker->SetLocalRotation(card.LocalRotation().z);
+void TutorialCues::LightCard(const CardConfig& card) {
+  const Ref<Node> marker = CreateMarker("tutorial_poker_3", card.position);
+  marker->SetLocalRotation(card.angle);
   Sequence()
       .Append(SpriteRendererExtension::DOFade(*marker, kPulseAlpha, kPulseTime))
       .Append(SpriteRendererExtension::DOFade(*marker, 1, kPulseTime))
@@ -54,14 +55,14 @@ void TutorialCues::StartMessage(const std::string& message, Vec3 dialog_position
   }
 }
 
-Ref<Node> TutorialCues::CreateMarker(std::string_view name, Vec3 world_position) {
+Ref<Node> TutorialCues::CreateMarker(std::string_view name, Vec3 place) {
   const Ref<Node> marker = markers.emplace_back(Instantiate(name, board));
-  marker->SetWorldPosition(world_position);
+  marker->SetLocalPosition(place);
   return marker;
 }
 
-void TutorialCues::StartHighlight(const Node& target, std::string_view name, Vec3 direction) {
-  const Ref<Node> marker = CreateMarker(name, target.WorldPosition() + direction * kMarkerDistance);
+void TutorialCues::StartHighlight(Vec3 target, std::string_view name, Vec3 direction) {
+  const Ref<Node> marker = CreateMarker(name, target + direction * kMarkerDistance);
   const Vec3 rest = marker->LocalPosition();
   Sequence()
       .Append(marker->MoveTo(rest + direction * kBobDistance, kBobTime))

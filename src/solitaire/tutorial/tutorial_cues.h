@@ -8,6 +8,8 @@
 
 namespace Quindle {
 
+struct CardConfig;
+
 // The parts of a tutorial that stay up while the player plays on: markers on the board, and the
 // guide's message.
 class TutorialCues {
@@ -15,9 +17,10 @@ class TutorialCues {
   TutorialCues() = default;
   TutorialCues(Node& board, Node& canvas) : board(board), canvas(canvas) {}
 
-  void PointAtCard(const Node& card);
+  // A card is marked at its place on the board, since an undo may still be flying it there.
+  void PointAtCard(const CardConfig& card);
+  void LightCard(const CardConfig& card);
   void PointAtDrawPile(const Node& pile);
-  void LightCard(const Node& card);
   void DestorySteps();
 
   // An empty text removes the message. One that is up keeps its place when its text changes.
@@ -25,8 +28,9 @@ class TutorialCues {
   void RemoveMessage() { StartMessage({}, {}); }
 
  private:
-  Ref<Node> CreateMarker(std::string_view name, Vec3 world_position);
-  void StartHighlight(const Node& target, std::string_view name, Vec3 direction);
+  // Places are in the board's space.
+  Ref<Node> CreateMarker(std::string_view name, Vec3 place);
+  void StartHighlight(Vec3 target, std::string_view name, Vec3 direction);
 
   Ref<Node> board;
   Ref<Node> canvas;

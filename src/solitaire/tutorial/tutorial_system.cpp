@@ -107,12 +107,12 @@ void TutorialSystem::ShowDialog(const TutorialConfig& step) {
 void TutorialSystem::PointAtPlayableCard(const TutorialConfig& step) {
   cues.StartMessage(step.multi_language(), step.dialog_position);
   const std::vector<Ref<Poker>> playable = PlayableCards();
-  if (!playable.empty()) cues.PointAtCard(playable.front()->node());
+  if (!playable.empty()) cues.PointAtCard(playable.front()->card_config);
 }
 
 void TutorialSystem::LightPlayableCards(const TutorialConfig& step) {
   cues.StartMessage(step.multi_language(), step.dialog_position);
-  for (const Ref<Poker>& poker : PlayableCards()) cues.LightCard(poker->node());
+  for (const Ref<Poker>& poker : PlayableCards()) cues.LightCard(poker->card_config);
 }
 
 void TutorialSystem::PointAtDrawPile(const TutorialConfig& step) {
@@ -156,7 +156,7 @@ Routine TutorialSystem::UpdateHandPoker(Ref<Poker> hand_poker) {
   if (!step) co_return;
   cues.DestorySteps();
   Chime(*step);
-  cues.PointAtCard(hand_poker->node());
+  cues.PointAtCard(hand_poker->card_config);
   OpenDialog(*step, 0);
 }
 

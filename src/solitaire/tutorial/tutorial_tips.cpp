@@ -39,7 +39,7 @@ void TutorialSystem::JoinSoftTip() {
 void TutorialSystem::StartSoftTip() {
   if (waiting || !IsRunning()) return;
   if (const std::vector<Ref<Poker>> playable = PlayableCards(); !playable.empty()) {
-    cues.PointAtCard(playable.front()->node());
+    cues.PointAtCard(playable.front()->card_config);
   } else if (!solitaire_board->left_hand_system->IsEmpty()) {
     cues.PointAtDrawPile(solitaire_board->left_hand_system->node());
   }

@@ -34,6 +34,17 @@ TEST_F(BoardTest, OnlyUncoveredMatchingCardsArePlayed) {
   EXPECT_THAT(Foundation(), ElementsAre(5, 6, 7));
 }
 
+TEST_F(BoardTest, TheFoundationPileNeverLooksEmptyInQuickPlay) {
+  Deal(Row({5, 6, 7, 8, 9, 13}), {4});
+  RunFor(1);
+  const Ref<Poker> first = board->right_hand_system->LastPoker();
+  Play({0, 1, 2, 3});
+  EXPECT_TRUE(first->node().IsActive()) << "nothing has landed on it yet";
+  RunFor(1);
+  Play(4);
+  EXPECT_FALSE(first->node().IsActive());
+}
+
 TEST_F(BoardTest, ALockedCardIsDimmedAndCannotBePlayed) {
   struct LockAll final : Component, ICardLock {
     bool Locks(const Poker&) const override { return IsEnabled(); }

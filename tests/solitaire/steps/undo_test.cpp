@@ -4,6 +4,7 @@
 #include "solitaire/deck/my_poker_helper.h"
 #include "solitaire/pokers/wild_poker.h"
 #include "solitaire/systems/reward_system.h"
+#include "solitaire/tutorial/tutorial_system.h"
 #include "support/board_test.h"
 
 namespace Quindle {
@@ -145,6 +146,17 @@ TEST_F(UndoTest, CardsStillTurningUpStayDownAfterAnUndo) {
   Play(1);
   Undo();
   ExpectLooksMatchState();
+}
+
+TEST_F(UndoTest, ALessonMarksAReturningCardAtItsPlace) {
+  start.tutorial_content = R"([{}, {}, {"tutorial_type": "不带箭头强制点击桌面牌"}])";
+  Deal(Row({5, 13}), {4});
+  Play(0);
+  Undo();
+  board->tutorial_system->Undo();
+  RunFor(1);
+  const Ref<Node> marker = board->node().Find("tutorial_poker_3");
+  EXPECT_LT(glm::distance(marker->WorldPosition(), pokers[0]->node().WorldPosition()), 0.01f);
 }
 
 TEST_F(UndoTest, ADrawRightAfterAnUndoActsOnTheRestoredTopCards) {
