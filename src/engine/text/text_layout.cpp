@@ -92,12 +92,29 @@ Block Fit(std::span<const PlacedCharacter> text, const TextStyle& style, Vec2 bo
   return block;
 }
 
+// Breaks the lines earlier until the last is more than a stray word or character, which looks lost
+// under a centred text.
+Block WithoutStub(Block block, std::span<const PlacedCharacter> text, const TextStyle& style) {
+  constexpr float kShortestShare = 0.3f;
+  while (block.lines.back().width * block.size < block.extent.x * kShortestShare) {
+    Block narrower(text, style, block.size, block.extent.x - block.size / 2);
+    if (narrower.lines.size() != block.lines.size() || narrower.SplitsWord() ||
+        narrower.extent.x >= block.extent.x) {
+      break;
+    }
+    block = std::move(narrower);
+  }
+  return block;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box)
     : placed(ReadCharacters(text, style.tags)) {
   const Vec2 room = box.max - box.min;
-  const Block block = Fit(placed, style, room);
+  Block block = Fit(placed, style, room);
+  const bool centred = style.align.x == 0.5f;
+  if (centred && text.find('\n') == text.npos) block = WithoutStub(std::move(block), placed, style);
   fitted_size = block.size;
   lines = static_cast<int>(block.lines.size());
   extent = block.extent;

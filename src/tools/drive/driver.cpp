@@ -103,6 +103,8 @@ void Driver::Point(Platform::InputEvent::Type type, Vec2 point) {
 void Driver::Tap(Vec2 point) {
   Point(kPointerDown, point);
   Point(kPointerUp, point);
+  // The next tap may take away what this one brought.
+  RecordUnfitTexts(RootNode());
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {

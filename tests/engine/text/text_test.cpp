@@ -31,6 +31,7 @@ TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
       {"农场纸牌游戏", "农场纸牌", "农场纸牌|游戏"},
       {"农场纸牌，好", "农场纸牌", "农场纸|牌，好"},
       {"获得1000", "获得100", "获得|1000"},
+      {"欢迎来到农场玩纸牌", "欢迎来到农场玩纸", "欢迎来到农场|玩纸牌"},  // no stub of a last line
   };
   for (const auto& [text, widest, lines] : cases) {
     const Rect box{{0, 0}, TextLayout::PreferredSize(widest, {})};
