@@ -1,6 +1,9 @@
 #include "flow/scenes/message_box_scene.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
+#include "engine/ui/text.h"
 #include "framework/input/escape_button_controler.h"
 
 namespace Quindle {
@@ -13,6 +16,15 @@ constexpr const char* kScrollingText =
 constexpr const char* kGreenButton = "normal_canvas/bg/btn_green_long";
 constexpr const char* kRedButton = "normal_canvas/bg/btn_red_long";
 constexpr const char* kCloseButton = "normal_canvas/bg/close_btn";
+
+constexpr float kTallestBox = 960;
+
+// The text may come from a server. It shrinks only once the box can grow no more.
+void GrowToFit(const Text& label) {
+  Node& box = *label.node().Parent();
+  const float lacking = std::max(label.PreferredHeight() - label.node().Size().y, 0.f);
+  box.SetSize({box.Size().x, std::min(box.Size().y + lacking, kTallestBox)});
+}
 
 template <class Callback, class Answer>
 Action Answering(const Callback& callback, Answer answer) {
@@ -31,6 +43,7 @@ void MessageBoxScene::StartMessage(const std::string& title, const std::string& 
   OnClick(kCloseButton, Answering(callback, false));
   SetButton(kGreenButton, button, Answering(callback, true));
   SetText(kDescription, message);
+  if (const Ref<Text> label = node().Find<Text>(kDescription)) GrowToFit(*label);
   SetText(kTitle, title);
 }
 

@@ -18,6 +18,18 @@ void HandSystemHelper::ClearBusy() {
   UpdateSystem();
 }
 
-void HandSystemHelper::UpdateSystem() const { PerWorld<EventSystem>().SetEnabled(!IsBusying()); }
+void HandSystemHelper::AppendCover() {
+  ++covers;
+  UpdateSystem();
+}
+
+void HandSystemHelper::RemoveCover() {
+  --covers;
+  UpdateSystem();
+}
+
+void HandSystemHelper::UpdateSystem() const {
+  PerWorld<EventSystem>().SetEnabled(covers > 0 || !IsBusying());
+}
 
 }  // namespace Lumbrix

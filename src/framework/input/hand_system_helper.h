@@ -15,11 +15,16 @@ class HandSystemHelper final : public SingletonBehaviour<HandSystemHelper> {
   void ClearBusy();
   bool IsBusying() const { return !disable_busys.empty(); }
 
+  // The keys have no effect while a `TouchCover` keeps the pointer off the scenes in their place.
+  void AppendCover();
+  void RemoveCover();
+
   // Brings the UI's event system in line with the keys.
   void UpdateSystem() const;
 
  private:
   std::set<std::string> disable_busys;
+  int covers = 0;
 };
 
 }  // namespace Lumbrix

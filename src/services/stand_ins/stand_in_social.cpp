@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/ui/event_system.h"
 #include "framework/helpers/loader_helper.h"
 #include "framework/helpers/player_prefs_helper.h"
+#include "framework/input/hand_system_helper.h"
 #include "framework/json/json_value.h"
 #include "framework/localization/localization_helper.h"
 #include "platform/http_client.h"
@@ -35,12 +35,10 @@ Platform::HttpResponse ServePicture(const Platform::HttpRequest& request) {
   return {.status = 200, .body = LoaderHelper::GetText("stand_in_" + account + ".png").value()};
 }
 
-// The game's locks on input run out on game time, so stopping it under one would lock the sheet
-// too.
+// The game's locks on input run out on game time, so stopping it under one would keep the back
+// key from the sheet.
 Routine CoverGame(std::function<void(bool)> on_game_shown) {
-  if (!PerWorld<EventSystem>().IsEnabled()) {
-    co_await Until([] { return PerWorld<EventSystem>().IsEnabled(); });
-  }
+  while (HandSystemHelper::Get().IsBusying()) co_await NextFrame();
   Call(on_game_shown, false);
 }
 

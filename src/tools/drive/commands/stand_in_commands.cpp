@@ -1,6 +1,5 @@
 // Scripting the stand-ins of the device's services, and looking into them.
 
-#include "services/adverts/my_category_player_helper.h"
 #include "services/social/my_social_helper.h"
 #include "services/stand_ins/stand_in_adverts.h"
 #include "services/stand_ins/stand_in_analytics.h"
@@ -8,7 +7,6 @@
 #include "services/stand_ins/stand_in_social.h"
 #include "services/stand_ins/stand_in_store.h"
 #include "services/stand_ins/system_sheet.h"
-#include "solitaire/configs/chapter_config.h"
 #include "tools/drive/command.h"
 
 namespace Drive {
@@ -45,13 +43,6 @@ void Adverts(Driver&, Arguments& arguments) {
 DRIVE_COMMAND(Adverts, "adverts",
               "show | watch | skip | none: how adverts end, or that no more load, until the next "
               "restart");
-
-void Interstitial(Driver&, Arguments&) {
-  ChapterConfig chapter;
-  chapter.interstitialAd_available = true;
-  MyCategoryPlayerHelper::ShowInterstitialAd(chapter);
-}
-DRIVE_COMMAND(Interstitial, "interstitial", ": shows what follows a win in a chapter with adverts");
 
 void Login(Driver& driver, Arguments& arguments) {
   auto& social = PerWorld<StandInSocial>();
