@@ -1,5 +1,6 @@
 #include "solitaire/my_solitaire_helper.h"
 
+#include "data/sane_count.h"
 #include "framework/extensions/normal_extensions.h"
 #include "framework/helpers/loader_helper.h"
 #include "framework/helpers/log_helper.h"
@@ -73,7 +74,7 @@ void MySolitaireHelper::LoadChapterConfigs() {
 }
 
 int MySolitaireHelper::GetPlayLevel(Document document) {
-  return document.GetGroupValue(kLevelGroup, kPlayLevel, 1).ToInt();
+  return SaneCount(document.GetGroupValue(kLevelGroup, kPlayLevel, 1).ToInt());
 }
 
 void MySolitaireHelper::SetPlayLevel() { CountUp(kPlayLevel); }
@@ -141,7 +142,12 @@ void MySolitaireHelper::DebugChapter(std::string_view chapter) {
 }
 
 std::vector<ChapterData> MySolitaireHelper::ChapterDatas(Document document) {
-  return FromJson<std::vector<ChapterData>>(document.GetValue(kPlayChapters));
+  auto records = FromJson<std::vector<ChapterData>>(document.GetValue(kPlayChapters));
+  for (ChapterData& record : records) {
+    record.play_stars = SaneCount(record.play_stars);
+    record.play_level = SaneCount(record.play_level);
+  }
+  return records;
 }
 
 ChapterData MySolitaireHelper::GetChapterData(const ChapterConfig& chapter_config,
@@ -182,8 +188,8 @@ bool MySolitaireHelper::IsRewardChapter(const ChapterConfig& chapter_config) {
 MySolitaireHelper::Totals MySolitaireHelper::UpdateLevelStar() {
   Totals totals;
   for (const ChapterData& record : ChapterDatas()) {
-    totals.level_star += record.play_stars;
-    totals.play_level += record.play_level;
+    totals.level_star = SaneCount(totals.level_star + record.play_stars);
+    totals.play_level = SaneCount(totals.play_level + record.play_level);
   }
   return totals;
 }

@@ -104,7 +104,7 @@ bool DiceHelper::LevelAvailability(const ChapterConfig& chapter_config) {
 
 DateTime DiceHelper::Remain() { return Read(kLimitTime).ToDateTime(); }
 
-int DiceHelper::GetPlayLevel() { return Read(kPlayLevel).AsInt(); }
+int DiceHelper::GetPlayLevel() { return std::clamp(Read(kPlayLevel).AsInt(), 0, kNodes); }
 
 void DiceHelper::SetPlayLevel(int play_level) { Write(kPlayLevel, play_level); }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/game_data_helper.h"
+#include "data/sane_count.h"
 #include "farm/boosters/my_const_helper.h"
 #include "farm/wheel/paid_spins.h"
 #include "farm/wheel/wheel_scene.h"
@@ -23,6 +24,8 @@ constexpr const char* kToken = "play_wheel";
 constexpr int kStarsForFirstWheel = 10;
 constexpr int kStarsForLaterWheels = 20;
 
+// The hub is not free until every wheel has been spun, so play never piles up this many.
+constexpr int kMostStars = 5 * kStarsForLaterWheels;
 constexpr int kDemoWheels = 4;
 constexpr float kDemoWeight = 10;
 
@@ -47,7 +50,9 @@ std::optional<SuperWheelConfig> GoldWheelOf(const std::string& product) {
   return found == wheels.end() ? wheels.front() : *found;
 }
 
-int PlayTimes() { return GameDataHelper::Get().GetGroupValue(kPlayWheels, kPlayTimes).AsInt(); }
+int PlayTimes() {
+  return SaneCount(GameDataHelper::Get().GetGroupValue(kPlayWheels, kPlayTimes).AsInt());
+}
 
 void BeginShow() {
   if (const auto hub = ChapterScene::Find()) hub->UpdateChapterUI(false);
@@ -96,7 +101,8 @@ void MyWheelHelper::SetWheelNumber(int stars) {
 }
 
 int MyWheelHelper::CurrentNumber() {
-  return GameDataHelper::Get().GetGroupValue(kPlayWheels, kNumber).AsInt();
+  return std::clamp(GameDataHelper::Get().GetGroupValue(kPlayWheels, kNumber).AsInt(), 0,
+                    kMostStars);
 }
 
 int MyWheelHelper::TotalNumber() {

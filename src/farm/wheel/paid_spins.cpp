@@ -35,7 +35,10 @@ PaidSpin PaidSpins::Add(const std::string& transaction, const PurchasingItem& it
 std::optional<PaidSpin> PaidSpins::Next() {
   const JsonValue::Object spins = GameDataHelper::Get().GetValue(kPaidSpins).Members();
   if (spins.empty()) return std::nullopt;
-  return FromJson<PaidSpin>(spins.front().second);
+  PaidSpin spin = FromJson<PaidSpin>(spins.front().second);
+  // Under any other name it could not be removed, and would be spun for ever.
+  spin.transaction = spins.front().first;
+  return spin;
 }
 
 void PaidSpins::Remove(const PaidSpin& spin) {

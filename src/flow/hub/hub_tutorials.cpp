@@ -2,8 +2,10 @@
 
 #include "data/my_statistics_helper.h"
 #include "engine/ui/button.h"
+#include "farm/boosters/my_booster_helper.h"
 #include "flow/hub/chapter_scene.h"
 #include "flow/hub/hub_paths.h"
+#include "flow/hub/level_entry.h"
 #include "flow/my_stack_helper.h"
 #include "flow/tutorials/tutorial_helper.h"
 #include "framework/localization/localization_helper.h"
@@ -32,6 +34,8 @@ bool MySolitaireHelper::StartTutorialPlay(const ChapterConfig&) {
   if (!hub || !chapter || chapter->chapter_dex != 0 || GetChapterData(*chapter).play_level != 0) {
     return false;
   }
+  // The only tap it allows would lead to the store, and from there back to the tutorial.
+  if (!MyBoosterHelper::HasBooster(LevelEntry::Cost(*chapter))) return false;
   if (const Ref<Button> button = VisibleButton(hub, HubPaths::kPlayButton)) {
     MyStackHelper::AppendStack(kPlayTutorial);
     MyStackHelper::DelayRunning(kPlayTutorialDelay, button->Guard([button] {

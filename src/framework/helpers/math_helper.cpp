@@ -26,7 +26,8 @@ Vec3 HalfTurnAxis(Vec3 direction) {
 }  // namespace
 
 int MathHelper::Random(const std::vector<int>& ps) {
-  int draw = GetHost().random().Range(0, std::accumulate(ps.begin(), ps.end(), 0));
+  const double total = std::accumulate(ps.begin(), ps.end(), 0.0);
+  std::int64_t draw = GetHost().random().Range(0, TruncateClamped<int>(total));
   for (int i = 0; i < std::ssize(ps); ++i) {
     draw -= ps[i];
     if (draw <= 0) return i;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -18,6 +19,14 @@ void WriteString(const std::string& text, std::string& out) {
     if (c == '/') out += '\\';
     out += c;
   }
+}
+
+void WriteNumber(double number, std::string& out) {
+  // Rounded to 15 digits, the very largest numbers would be too large to read again.
+  constexpr double kLargest = 1.79769313486231e308;
+  if (!std::isfinite(number))
+    throw std::domain_error("JSON cannot hold a number that is not finite");
+  out += GeneralNumberText(std::clamp(number, -kLargest, kLargest));
 }
 
 void Write(const JsonValue& value, std::string& out);
@@ -46,9 +55,7 @@ void Write(const JsonValue& value, std::string& out) {
   if (value.IsArray()) return WriteArray(value.Items(), out);
   if (value.IsObject()) return WriteObject(value.Members(), out);
   if (value.IsString()) return WriteString(*value.AsText(), out);
-  if (value.IsNumber() && !std::isfinite(value.AsDouble())) {
-    throw std::domain_error("JSON cannot hold a number that is not finite");
-  }
+  if (value.IsNumber()) return WriteNumber(value.AsDouble(), out);
   out += value.ToText().value_or("null");
 }
 

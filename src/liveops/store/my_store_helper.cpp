@@ -3,8 +3,10 @@
 #include "data/game_data_helper.h"
 #include "data/my_csv_helper.h"
 #include "data/my_statistics_helper.h"
+#include "engine/assets/template.h"
 #include "farm/boosters/my_booster_helper.h"
 #include "framework/configs/csv_table.h"
+#include "framework/helpers/loader_helper.h"
 #include "framework/helpers/my_system_helper.h"
 #include "framework/json/json_record.h"
 #include "framework/scenes/my_scene_manager.h"
@@ -47,7 +49,8 @@ void MyStoreHelper::ShowStore(bool user_open, Action user_call) {
 std::vector<StoreItemConfig> MyStoreHelper::GetStorePackages() {
   std::vector<StoreItemConfig> packages;
   for (const CsvRow& row : CsvTable::Load("store_config.csv")) {
-    if (row.Text(kTemplate).empty()) continue;
+    // A downloaded table may name a template that only a later version has.
+    if (!LoaderHelper::GetAsset<Template>(row.Text(kTemplate))) continue;
     packages.push_back({row.Text(kTemplate), row.Text(kProduct), row.Bool(kDefaultVisable),
                         MyCSVHelper::TicketBoosterConfigs(row.Line(), kFirstBooster)});
   }

@@ -1,5 +1,6 @@
 #include "solitaire/configs/chapter_config.h"
 
+#include "data/sane_count.h"
 #include "data/version.h"
 #include "framework/extensions/number_text.h"
 #include "framework/extensions/string_extension.h"
@@ -12,11 +13,20 @@ namespace Quindle {
 constexpr int kFirstChapterWithBets = 1;
 constexpr int kFirstChapterWithAdverts = 7;
 
+// Lists are made of all of a chapter's levels and their bundles.
+constexpr int kLastLevel = 10'000;
+
 ChapterConfig ChapterConfig::FromRow(const JsonValue& row, int dex) {
   ChapterConfig chapter = FromJson<ChapterConfig>(row);
   for (const auto& cell : StringExtension::Split(row["play_coins"].ToText().value_or(""), '#')) {
-    if (const auto coins = ParseNumber<int>(cell)) chapter.play_coins.push_back(*coins);
+    if (const auto coins = ParseNumber<int>(cell)) chapter.play_coins.push_back(SaneCount(*coins));
   }
+  for (int* figure : {&chapter.star_number, &chapter.level_tickets, &chapter.level_wild,
+                      &chapter.level_hand, &chapter.level_undo, &chapter.harvst_coins}) {
+    *figure = SaneCount(*figure);
+  }
+  chapter.level_start = std::clamp(chapter.level_start, 0, kLastLevel);
+  chapter.level_end = std::clamp(chapter.level_end, 0, kLastLevel);
   chapter.room_bundles_details = {chapter.identifier + "_details.assetbundle"};
   chapter.room_bundles_thumbnails = {chapter.identifier + "_thumbnails.assetbundle"};
   chapter.chapter_dex = dex;

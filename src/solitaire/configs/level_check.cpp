@@ -8,6 +8,15 @@
 namespace Quindle {
 namespace {
 
+// Far beyond any real level. Past them the deal would take minutes, or its sums overflow.
+constexpr size_t kMostCards = 500;
+constexpr int kMostBoardGroups = 100;
+constexpr int kLargestCount = 100;
+constexpr int kLargestAmount = 1'000'000;
+constexpr float kFarthest = 1000;
+constexpr float kLargestCloud = 50;
+constexpr float kLargestAngle = 3600;
+
 bool Within(int value, int low, int high) { return value >= low && value <= high; }
 
 bool NamesACard(const NumberRule& rule) {
@@ -22,7 +31,7 @@ bool HasValidNumber(const CardConfig& card) {
       card.number > 0 ? NumberRule{.number = card.number} : NumberRule::Parse(card.number_string);
   if (kind->number_available()) return NamesACard(rule);
   if (kind->random_available()) return !rule.from_parts && rule.number <= CardNumber::kSuits;
-  return true;
+  return card.number <= kLargestCount;
 }
 
 bool HasValidNumber(const LockItemConfig& item) {
@@ -32,11 +41,35 @@ bool HasValidNumber(const LockItemConfig& item) {
   return true;
 }
 
+bool IsNear(Vec3 point) { return glm::length(point) <= kFarthest; }
+
+bool HasValidPlace(const CardConfig& card) {
+  return IsNear(card.position) && std::abs(card.angle) <= kLargestAngle &&
+         Within(card.board_group, 0, kMostBoardGroups);
+}
+
+bool HasValidPlace(const LockConfig& lock) {
+  return IsNear({lock.position, 0}) && IsNear({lock.back.position, 0}) &&
+         std::abs(lock.back.width) <= kLargestCloud &&
+         std::abs(lock.back.height) <= kLargestCloud &&
+         Within(lock.board_group, 0, kMostBoardGroups);
+}
+
+bool HasValidNumbers(const ExtraConfig& extra) {
+  return Within(extra.number, 0, kLargestAmount) && Within(extra.total, 0, kLargestAmount);
+}
+
 }  // namespace
 
 std::optional<std::string> FindLevelProblem(const LevelConfig& level) {
   if (level.cards.empty()) return "the level has no cards";
+  if (level.cards.size() > kMostCards) return "the level has too many cards";
   for (size_t i = 0; i < level.cards.size(); ++i) {
+    if (!HasValidPlace(level.cards[i]))
+      return fmt::format("the place of card {} is out of range", i);
+    if (!std::ranges::all_of(level.cards[i].extras, HasValidNumbers)) {
+      return fmt::format("an attachment of card {} is out of range", i);
+    }
     if (!HasValidNumber(level.cards[i])) {
       return fmt::format("the number of card {} is out of range", i);
     }
@@ -47,6 +80,8 @@ std::optional<std::string> FindLevelProblem(const LevelConfig& level) {
     }
   }
   for (size_t i = 0; i < level.locks.size(); ++i) {
+    if (!HasValidPlace(level.locks[i]))
+      return fmt::format("the place of lock {} is out of range", i);
     for (const LockItemConfig& item : level.locks[i].locks) {
       if (!HasValidNumber(item)) return fmt::format("an item of lock {} is out of range", i);
     }

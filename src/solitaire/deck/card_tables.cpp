@@ -1,6 +1,7 @@
 #include "solitaire/deck/card_tables.h"
 
 #include "engine/assets/assets.h"
+#include "engine/assets/template.h"
 #include "framework/extensions/string_extension.h"
 #include "framework/lumbrix.h"
 
@@ -26,11 +27,28 @@ std::vector<Cells> Rows(std::string_view text, size_t cell_count) {
   return rows;
 }
 
+bool AreTemplates(std::initializer_list<std::string_view> names) {
+  return std::ranges::all_of(names, [](std::string_view name) {
+    return PerWorld<Assets>().Locate(Assets::FullName<Template>(name)).has_value();
+  });
+}
+
 }  // namespace
 
 CardTables::CardTables()
     : CardTables(TableText("pokers.csv"), TableText("extras.csv"), TableText("locks.csv"),
-                 TableText("modify_poker.csv")) {}
+                 TableText("modify_poker.csv")) {
+  // A downloaded table may name templates that only a later version has. Without their rows, the
+  // levels that need them are refused instead of breaking in the deal.
+  std::erase_if(poker_configs, [](const auto& row) {
+    const PokerConfig& kind = row.second;
+    return !AreTemplates({kind.prefab, kind.background, kind.front, kind.collider});
+  });
+  std::erase_if(poker_extra_configs, [](const auto& row) {
+    return !row.second.prefab.empty() && !AreTemplates({row.second.prefab});
+  });
+  std::erase_if(lock_configs, [](const auto& row) { return !AreTemplates({row.second}); });
+}
 
 CardTables::CardTables(std::string_view pokers, std::string_view extras, std::string_view locks,
                        std::string_view modify_pokers) {

@@ -1,9 +1,11 @@
 #include "solitaire/systems/streak_system.h"
 
+#include "data/sane_count.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "framework/audio/my_audio_helper.h"
 #include "framework/effects/my_effect_helper.h"
+#include "framework/extensions/number_text.h"
 #include "framework/extensions/transform_extension.h"
 #include "framework/localization/localization_helper.h"
 #include "solitaire/board/card_flights.h"
@@ -138,7 +140,7 @@ void StreakSystem::CompleteStreak(int multiple) {
 void StreakSystem::PayCoins(int multiple) {
   const SolitaireStart& start = solitaire_board->solitaire_start;
   const float per_bet = start.chapter_config.streak_coins * start.chapter_config.level_tickets;
-  const int coins = static_cast<int>(std::floor(per_bet)) * start.play_bet;
+  const int coins = SaneCount(TruncateClamped<int>(per_bet)) * start.play_bet;
   solitaire_board->play_coins_system.RecordBoosterCoins(coins * multiple);
 
   std::string text = StringExtension::ToLongString(coins);

@@ -22,7 +22,8 @@ constexpr int kFramesBetweenTextChecks = 10;
 
 }  // namespace
 
-Driver::Driver(const Platform::Options& options) : platform(options) {
+Driver::Driver(const Platform::Options& options, double frame_seconds)
+    : platform(options), frame_seconds(frame_seconds) {
   Backend::Server::RunInside(platform);
 }
 
@@ -47,16 +48,16 @@ void Driver::StartGame() {
 void Driver::Step() {
   // A real server answers in real time, which simulated time would leave far behind.
   if (!platform.options().server.empty() && platform.http().PendingCount() > 0) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+    std::this_thread::sleep_for(std::chrono::duration<double>(frame_seconds));
   }
-  platform.window().WaitForNextFrame();
-  frame_loop->Step(kFrameSeconds);
+  platform.clock().Advance(frame_seconds);
+  frame_loop->Step(frame_seconds);
   if (++frames_run % kFramesBetweenTextChecks == 0) RecordUnfitTexts(RootNode());
   FailOnErrors();
 }
 
 void Driver::RunFor(double seconds) {
-  for (auto frames = std::llround(seconds / kFrameSeconds); frames > 0; --frames) Step();
+  for (auto frames = std::llround(seconds / frame_seconds); frames > 0; --frames) Step();
 }
 
 void Driver::RunWhile(const std::function<std::string()>& obstacle, double seconds) {

@@ -16,11 +16,12 @@ namespace Drive {
 // throws Failure as soon as the engine logs an error.
 class Driver {
  public:
-  static constexpr double kFrameSeconds = Platform::HeadlessWindow::kFrameSeconds;
   // How long the game may keep a player waiting.
   static constexpr double kPatienceSeconds = 60;
 
-  explicit Driver(const Platform::Options& options);
+  // Longer frames cover the same time with less work.
+  explicit Driver(const Platform::Options& options,
+                  double frame_seconds = Platform::HeadlessWindow::kFrameSeconds);
 
   Platform::PersistentHost& host() { return platform; }
   Engine::FrameLoop& loop() { return *frame_loop; }
@@ -62,6 +63,7 @@ class Driver {
   void FailOnMisses() const;
 
   Platform::PersistentHost platform;
+  double frame_seconds;
   std::vector<std::string> errors;
   std::optional<Engine::FrameLoop> frame_loop;
   std::optional<std::vector<std::string>> optional_misses;
