@@ -65,7 +65,8 @@ std::vector<Quad> BuildTable(SDL_Renderer* renderer) {
   }
   std::vector<Quad> quads{Place(backdrop, {0, 0}, 0)};
   for (int i = 0; i < kCards; ++i) {
-    const Vec2 position(i % 20 * 0.8f - 7.6f, i / 20 * 1.8f - 3.6f);
+    const int column = i % 20, row = i / 20;
+    const Vec2 position(column * 0.8f - 7.6f, row * 1.8f - 3.6f);
     quads.push_back(Place(cards[i % kCardKinds], position, 5 + i * 7));
   }
   return quads;

@@ -54,11 +54,12 @@ void OnWon(const SolitaireStart& start, const SolitaireResult& result) {
   MyWheelHelper::SetWheelNumber(result.level_star);
   MyFlyEffectHelper::SetLevelStar(result.level_star);
   MyFlyEffectHelper::SetLevelSlot(result.booster_slot);
-  MySolitaireHelper::UpdateChapterConfig(start.chapter_config.identifier, result.level_star);
 
   MyAudioHelper::PlayBackground("game_victory");
   LevelCompletedScene::Open()->StartResult(
       start, result, std::bind_front(ReturnToHubAfterWin, start.chapter_config, result.level_star));
+  // Last, because it saves: the stars must not be stored without the coins that the screen grants.
+  MySolitaireHelper::UpdateChapterConfig(start.chapter_config.identifier, result.level_star);
 }
 
 void OnLost(const SolitaireStart& start, const SolitaireResult& result) {

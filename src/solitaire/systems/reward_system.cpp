@@ -62,7 +62,8 @@ void RewardSystem::UpdateBoosterCoins(int booster_coins, float duration) {
 Routine RewardSystem::UpdateBoosterNumber(int current_number, float duration) {
   const int rise = current_number - booster_number;
   const int step = rise / kMostCountSteps + 1;
-  const float interval = duration / static_cast<float>(rise / step);
+  const int step_count = rise / step;
+  const float interval = duration / static_cast<float>(step_count);
   while (booster_number < current_number) {
     co_await Seconds(interval);
     booster_number = std::min(booster_number + step, current_number);

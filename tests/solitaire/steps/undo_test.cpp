@@ -20,7 +20,8 @@ class UndoTest : public BoardTest {
     const char* extras[] = {"increasing", "decrement", "coin"};
     std::vector<CardConfig> cards{Card(0, -8, -1)};
     for (int i = 0; i < 24; ++i) {
-      CardConfig card = Card(0, -5.f + 2.2f * (i % 6), 2.5f - i / 6, kinds[chance.Range(0, 7)]);
+      const int column = i % 6, row = i / 6;
+      CardConfig card = Card(0, -5.f + 2.2f * column, 2.5f - row, kinds[chance.Range(0, 7)]);
       card.position.x += chance.Range(-0.3f, 0.3f);
       card.angle = chance.Range(-8.f, 8.f);
       if (card.card_type == kNormalCard && chance.Range(0, 2) == 0) {
