@@ -130,7 +130,10 @@ void MyBoosterHelper::SetBooser(std::string_view booster, std::int64_t count) {
 }
 
 void MyBoosterHelper::ClearBooster(std::string_view booster) {
-  GameDataHelper::Get().ClearValue(kBoostersGroup, booster);
+  GameDataHelper& data = GameDataHelper::Get();
+  // Under anything but an object the booster would go on reading as none, not as its default.
+  if (!data.GetValue(kBoostersGroup).IsObject()) return data.ClearValue(kBoostersGroup);
+  data.ClearValue(kBoostersGroup, booster);
 }
 
 void MyBoosterHelper::ClearBoosters() {

@@ -15,10 +15,32 @@ constexpr int kLargestSide = 8192;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
+// The decoder does not notice the end of its input, and would read the last bytes again for ever.
+// It also makes room for the picture before its size can be refused.
+bool IsWholePng(std::string_view file) {
+  constexpr size_t kSignature = 8;
+  constexpr size_t kWord = 4;
+  constexpr size_t kChunkFrame = 3 * kWord;  // length, type and checksum
+  const auto word = [file](size_t at) {
+    size_t number = 0;
+    for (const unsigned char byte : file.substr(at, kWord)) number = number << 8 | byte;
+    return number;
+  };
+  for (size_t at = kSignature; at + kChunkFrame <= file.size(); at += kChunkFrame + word(at)) {
+    const std::string_view type = file.substr(at + kWord, kWord);
+    const size_t data = at + 2 * kWord;
+    if (type == "IHDR" && std::max(word(data), word(data + kWord)) > kLargestSide) return false;
+    if (type == "IEND") return true;
+  }
+  return false;
+}
+
 Surface Load(std::string_view file) {
   const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
   // Pictures also come from the network, so the library's other decoders stay out of reach.
-  if (stream && IMG_isPNG(stream.get())) return {IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface};
+  if (stream && IMG_isPNG(stream.get()) && IsWholePng(file)) {
+    return {IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface};
+  }
   if (stream && IMG_isJPG(stream.get())) return {IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface};
   return {nullptr, SDL_FreeSurface};
 }

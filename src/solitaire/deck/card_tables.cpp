@@ -47,6 +47,9 @@ CardTables::CardTables()
   std::erase_if(poker_extra_configs, [](const auto& row) {
     return !row.second.prefab.empty() && !AreTemplates({row.second.prefab});
   });
+  std::erase_if(modify_poker_fronts, [](const auto& row) {
+    return !AreTemplates({row.second.front, row.second.background});
+  });
   std::erase_if(lock_configs, [](const auto& row) { return !AreTemplates({row.second}); });
 }
 
