@@ -10,13 +10,13 @@
 #include "farm/avatars/player_avatar_ui.h"
 #include "farm/boosters/my_booster_helper.h"
 #include "farm/dice/dice_helper.h"
+#include "farm/rewards/reward_bubble.h"
 #include "flow/hub/chapter_scene.h"
 #include "flow/hub/hub_paths.h"
 #include "flow/hub/level_entry.h"
 #include "flow/my_loading_helper.h"
 #include "flow/tutorials/tutorial_helper.h"
 #include "framework/audio/my_audio_helper.h"
-#include "framework/effects/my_effect_helper.h"
 #include "framework/extensions/ui_extensions.h"
 #include "framework/helpers/loader_helper.h"
 #include "framework/localization/localization_helper.h"
@@ -28,6 +28,7 @@ namespace Quindle {
 namespace {
 
 constexpr const char* kPlayButton = "normal_canvas/Root/play_btn";
+constexpr const char* kTimer = "normal_canvas/Root/timer/label";
 constexpr const char* kWalkedDot = "assets/builds/play_dices/ui-textures/light_point.png";
 constexpr const char* kDotAhead = "assets/builds/play_dices/ui-textures/empty_point.png";
 
@@ -60,15 +61,6 @@ void PlaceAvatar(const Ref<Node>& spot) {
       .SetTarget(avatar);
 }
 
-void ShowContents(const Node& chest, int node) {
-  const std::vector<BoosterConfig> boosters = DiceHelper::GetRewards(node).value();
-  std::vector<RewardAmount> amounts;
-  for (const BoosterConfig& booster : boosters) {
-    amounts.push_back({booster.booster, booster.number, booster.minute});
-  }
-  MyEffectHelper::CreateBoosters(chest, amounts, {}, kAboveChest);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(DiceScene);
@@ -90,7 +82,10 @@ void DiceScene::OnStart() {
   OnClick("normal_canvas/Root/close_btn", on_esc_click);
   OnClick(HubPaths::kCoins, [] { MyStoreHelper::ShowStore(true); });
   OnClick(kPlayButton, [this] { OnPlayClick(); });
-  node().Find<UIRemainLabel>("normal_canvas/Root/timer/label")->SetString(DiceHelper::Remain());
+  node().Find<UIRemainLabel>(kTimer)->SetString(DiceHelper::Remain(), [this] {
+    // A tutorial that lets only the play button through must not lose it.
+    if (!TutorialHelper::IsShowing(*this)) UpdatePlayUI();
+  });
 
   const int cleared = DiceHelper::GetPlayLevel();
   ShowNodes(cleared);
@@ -148,7 +143,9 @@ void DiceScene::ShowChests(int cleared) {
     chest->SetSprite(LoaderHelper::GetAsset<Sprite>(ChestPicture(i)));
     chest->node().SetLocalPosition(kChestPosition);
     chest->node().InParents<Button>()->on_click.Add(
-        this, [chest, number] { ShowContents(chest->node(), number); });
+        this, [chest, boosters = DiceHelper::GetRewards(number).value()] {
+          ShowRewardBubble(chest->node(), boosters, kAboveChest);
+        });
   }
 }
 

@@ -70,7 +70,8 @@ class MySlotsHelper {
   // Of the first such match whose standings have come.
   static std::optional<RewardRank> GetRewardRank();
 
-  // Adds to the player's total and sends that. After a failure it goes with the next upload.
+  // Adds to the player's total and sends that. After a failure it goes with the next upload, or
+  // when the hub next hears from the server.
   static void UploadScore(int score, bool refresh_hightscore);
   // Enters that many made-up players, for testing.
   static void UploadPlayer(int player_number);
@@ -110,6 +111,7 @@ class MySlotsHelper {
   static void OnCurrentMatch(const MatchInfo& match);
   static std::vector<RoomKey> UnclaimedRooms();
   static void RefreshHubButton();
+  static void SendMissingPoints(ServerActivityMatchInfo& match);
 };
 
 }  // namespace Quindle

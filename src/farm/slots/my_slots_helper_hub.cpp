@@ -43,6 +43,16 @@ bool MySlotsHelper::StartTutorial(const ChapterConfig& chapter_config) {
   return true;
 }
 
+// The points of a spin that was interrupted, or made offline, would otherwise wait for another
+// spin, for which there may be no tokens. On the slot screen a running spin's points are missing as
+// well, so this is left to the hub.
+void MySlotsHelper::SendMissingPoints(ServerActivityMatchInfo& match) {
+  const std::int64_t missing = LocalScore() - match.dice_player->player_score;
+  if (missing <= 0 || !ChapterScene::Find()) return;
+  match.UploadScore(static_cast<int>(missing));
+  UploadScore(0, false);
+}
+
 void MySlotsHelper::RefreshHubButton() {
   if (const Ref<ChapterScene> hub = ChapterScene::Find()) hub->UpdateSlotUI(false);
 }

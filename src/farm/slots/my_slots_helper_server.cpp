@@ -7,8 +7,8 @@
 #include "framework/helpers/my_system_helper.h"
 #include "platform/random.h"
 #include "proto/dice.pb.h"
-#include "server/server_call.h"
 #include "server/proto_list.h"
+#include "server/server_call.h"
 
 namespace Quindle {
 
@@ -32,9 +32,9 @@ using OnAnswer = std::function<void(const GetMatchResponse&)>;
 template <class Request>
 void Post(int command, const Request& request, OnAnswer on_answer) {
   CallServer<GetMatchResponse>(&ServerConfig::slots_server, command, request,
-      [on_answer = std::move(on_answer)](const GetMatchResponse* reply) {
-        if (reply) Call(on_answer, *reply);
-      });
+                               [on_answer = std::move(on_answer)](const GetMatchResponse* reply) {
+                                 if (reply) Call(on_answer, *reply);
+                               });
 }
 
 void PostRecord(const SolitairePlayer& player, std::int64_t score, OnAnswer on_answer) {
@@ -122,7 +122,10 @@ void MySlotsHelper::DownloadResponse(const std::string& match_id, const std::str
 void MySlotsHelper::OnCurrentMatch(const MatchInfo& match) {
   if (match) {
     PerWorld<ServerState>().current_server_match_info = match;
-    if (match->Available()) UpdateScore(match->dice_player->player_score);
+    if (match->Available()) {
+      UpdateScore(match->dice_player->player_score);
+      SendMissingPoints(*match);
+    }
     DelaySequence(TimeToNextChange(*match));
     DownloadRewards();
   }

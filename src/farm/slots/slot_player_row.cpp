@@ -6,8 +6,8 @@
 #include "engine/ui/input_field.h"
 #include "farm/avatars/player_avatar_scene.h"
 #include "farm/avatars/player_avatar_ui.h"
+#include "farm/rewards/reward_bubble.h"
 #include "farm/slots/my_slots_helper.h"
-#include "framework/effects/my_effect_helper.h"
 #include "framework/extensions/string_extension.h"
 #include "framework/extensions/ui_extensions.h"
 
@@ -44,12 +44,7 @@ void SlotPlayerRow::Show(const ServerActivityPlayer& member, int shown_rank, int
 
 void SlotPlayerRow::ShowPrize() {
   const SlotsRewardConfig* prize = MySlotsHelper::FindReward(rank, room_size);
-  if (!prize) return;
-  std::vector<RewardAmount> amounts;
-  for (const BoosterConfig& booster : ToDefaultBoosterConfigs(prize->boosters)) {
-    amounts.push_back({booster.booster, booster.number, booster.minute});
-  }
-  MyEffectHelper::CreateBoosters(node(), amounts);
+  if (prize) ShowRewardBubble(node(), ToDefaultBoosterConfigs(prize->boosters));
 }
 
 void SlotPlayerRow::Rename(const std::string& typed) {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kTutorialDelay = 0.5f;
 constexpr Vec2 kDialogInMiddle{0, 150};
-constexpr Vec2 kDialogOnMachine{-390, 0};
+constexpr Vec2 kDialogOnMachine{-350, 0};
 constexpr Vec2 kArrowOutOfSight{0, 2000};
 constexpr Vec2 kArrowAboveName{0, 50};
 
