@@ -4,7 +4,7 @@
 
 namespace Quindle {
 
-// A count or a price that comes from a save, a table or a level. No sound one is negative or comes
+// A count or a price that comes from a save, a table or a server. No sound one is negative or comes
 // near this limit, which leaves room to add to it and to multiply it by a bet.
 inline int SaneCount(int count) {
   constexpr int kMost = 10'000'000;

@@ -46,7 +46,7 @@ Routine DynamicBoosterNumberUI::CountUp() {
     co_await NextFrame();
     const double share = (Time::Now() - start_time) / kCountTime;
     const auto ticks_done = static_cast<std::int64_t>(share * static_cast<double>(ticks));
-    Show(std::min(start_number + ticks_done * step, target_number));
+    Show(ticks_done > ticks ? target_number : start_number + ticks_done * step);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/game_data_helper.h"
+#include "data/sane_count.h"
 #include "farm/slots/my_slots_helper.h"
 
 namespace Quindle {
@@ -77,7 +78,7 @@ void MySlotsHelper::ClearRewardMatch(const std::string& match_id) {
 std::int64_t MySlotsHelper::LocalScore() {
   const MatchInfo& match = CurrentServerMatchInfo();
   for (const JsonValue& record : Records()) {
-    if (match && IsOf(record, match->match_id)) return record[kPlayerScore].ToInt();
+    if (match && IsOf(record, match->match_id)) return SaneCount(record[kPlayerScore].ToInt());
   }
   return 0;
 }

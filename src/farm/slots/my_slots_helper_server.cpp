@@ -2,6 +2,7 @@
 
 #include "data/game_data_helper.h"
 #include "data/quindle_player_helper.h"
+#include "data/sane_count.h"
 #include "farm/slots/my_slots_helper.h"
 #include "framework/helpers/my_delay_helper.h"
 #include "framework/helpers/my_system_helper.h"
@@ -63,7 +64,7 @@ std::shared_ptr<ServerActivityPlayer> ToMember(const Record& record) {
   player->crop_number = static_cast<int>(record.crop_number());
   player->total_star = static_cast<int>(record.total_star());
   return std::make_shared<ServerActivityPlayer>(
-      ServerActivityPlayer{player, static_cast<int>(record.score()), record.rank()});
+      ServerActivityPlayer{player, SaneCount(static_cast<int>(record.score())), record.rank()});
 }
 
 MySlotsHelper::MatchInfo ToMatch(const GetMatchResponse& reply) {

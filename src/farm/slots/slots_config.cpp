@@ -1,6 +1,7 @@
 #include "farm/slots/slots_config.h"
 
 #include "data/my_csv_helper.h"
+#include "data/sane_count.h"
 #include "framework/configs/csv_table.h"
 #include "framework/extensions/normal_extensions.h"
 #include "framework/lumbrix.h"
@@ -12,7 +13,7 @@ std::vector<SlotsConfig> SlotsConfig::Load() {
   for (const CsvRow& row : CsvTable::Load("slots_config.csv")) {
     rows.push_back({.pay_tables = {row.Int(0), row.Int(1), row.Int(2)},
                     .probability = row.Int(3),
-                    .play_score = row.Int(4),
+                    .play_score = SaneCount(row.Int(4)),
                     .boosters = MyCSVHelper::TicketBoosterConfigs(row.Line(), 5)});
   }
   return rows;

@@ -4,6 +4,7 @@
 
 #include "data/game_data_helper.h"
 #include "flow/hub/chapter_scene.h"
+#include "framework/extensions/number_text.h"
 #include "framework/helpers/loader_helper.h"
 #include "framework/helpers/my_system_helper.h"
 #include "liveops/sales/special_sale_button_ui.h"
@@ -39,7 +40,7 @@ const std::map<std::string, SaleTypeConfig>& Types() {
 }
 
 // Halves go to the even neighbour.
-int RoundPrice(float price) { return static_cast<int>(std::nearbyint(price)); }
+int RoundPrice(float price) { return TruncateClamped<int>(std::nearbyint(price)); }
 
 float PriceOf(const std::string& id) { return OrvelPurchasingHelper::Get().GetPrice(id); }
 
