@@ -82,6 +82,10 @@ void HorizontalMovingBoard::MovingBoard() {
         }));
 }
 
+bool HorizontalMovingBoard::IsScrolling() const {
+  return std::abs(solitaire_board->node().LocalPosition().x - planned_x) > kTolerance;
+}
+
 void HorizontalMovingBoard::LevelOver() {
   horizontal_moving_start->SetActive(false);
   horizontal_moving_end->MoveBy(kFlagExit, kExitTime);

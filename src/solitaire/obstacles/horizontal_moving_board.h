@@ -16,6 +16,8 @@ class HorizontalMovingBoard final : public Component, public ICardLock {
   Tween SlideIn();
   // Follows a change of the cards on the board.
   void MovingBoard();
+  // Whether the board has yet to get to where its cards need it.
+  bool IsScrolling() const;
   void LevelOver();
 
   bool Locks(const Poker& poker) const override;

@@ -114,6 +114,10 @@ void VerticalMovingBoard::UpdateVisable() {
                                 solitaire_board->game_state != GameState::kOver);
 }
 
+bool VerticalMovingBoard::IsScrolling() const {
+  return LowestGroup().value_or(board_group) != board_group || IsTweening(this);
+}
+
 void VerticalMovingBoard::LevelOver() {
   UpdateVisable();
   if (vertical_moving_board_finish_point) {

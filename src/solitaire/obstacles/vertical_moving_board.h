@@ -25,6 +25,8 @@ class VerticalMovingBoard final : public Component, public ICardLock {
   void EatPoker(const Poker& poker);
   // Counts again, and scrolls to the lowest group if that has changed.
   void MovingBoard();
+  // Whether the board has yet to get to where its cards need it.
+  bool IsScrolling() const;
   void LevelOver();
 
   bool Locks(const Poker& poker) const override;

@@ -7,10 +7,14 @@ namespace Quindle {
 
 void ActingPoker::Undo() { UpdateNumber(); }
 
+void ActingPoker::LiftOffBoard() {
+  node().SetParent(solitaire_board->node().Parent(), Keep::kWorld);
+}
+
 Sequence ActingPoker::TakeStage(float scale) {
   Node& card = node();
   UpdateZIndex(CardOrder::kOnStage);
-  card.SetParent(solitaire_board->node().Parent(), Keep::kWorld);
+  LiftOffBoard();
   return NewFlight()
       .Append(card.MoveWorldTo({0, 0}, kEntranceTime))
       .Join(card.ScaleTo(scale, kEntranceTime))

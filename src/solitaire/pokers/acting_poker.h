@@ -16,7 +16,9 @@ class ActingPoker : public Poker {
   bool LeavesByItself() const { return !dealt_face_up; }
 
  protected:
-  // Lifts it off the board, which may move, and starts it for the middle of the screen.
+  // From now on it stays where it is when the board scrolls.
+  void LiftOffBoard();
+  // Lifts it off the board and starts it for the middle of the screen.
   Sequence TakeStage(float scale);
   // Hides it, ready to be brought back.
   void LeaveStage();

@@ -29,6 +29,7 @@ Routine RocketPoker::StartDeskVisable() {
   if (!solitaire_board->IsOnDesk(*this)) co_return;
   solitaire_board->DestoryDeskToCachePoker(*this);
   solitaire_board->step_buffer_system.AppendBuffer<PokerDestoryBuffer>(*this);
+  LiftOffBoard();
   // The board would turn it over only after its show.
   TurnOver(FrontRotation(), CardFlights::kTurnTime);
   co_await WindmillRunning();

@@ -152,6 +152,15 @@ TEST_F(ObstaclesTest, CardsThatStartUncoveredActOnAWideBoardToo) {
   EXPECT_THAT(board->desk_pokers, ElementsAre(pokers[2]));
 }
 
+TEST_F(ObstaclesTest, ARocketStaysInTheMiddleWhileTheBoardScrolls) {
+  Deal({Card(0, -4, 1, "rocket"), Card(6, -4), InGroup(1, Card(9, 0, 2)), InGroup(1, Card(9, 0))},
+       {5});
+  Tap(*pokers[1]->front);
+  RunUntil([&] { return !pokers[0]->node().IsActive(); });
+  EXPECT_LT(board->node().LocalPosition().y, -1);
+  EXPECT_LT(glm::length(pokers[0]->node().WorldPosition()), 0.01f);
+}
+
 TEST_F(ObstaclesTest, ATallBoardScrollsEvenWhenItsLastCardWasNotCounted) {
   // The rope takes the bottom card out first. The board is wide as well.
   Deal({Roped(Card(20, 0), "b"), Card(21, 0.5f), Roped(Card(6, 10)), Roped(Roped(Card(30, 6)), "b"),
