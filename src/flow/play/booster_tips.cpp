@@ -6,6 +6,7 @@
 #include "flow/my_stack_helper.h"
 #include "flow/scenes/play_scene.h"
 #include "flow/tutorials/tutorial_helper.h"
+#include "flow/tutorials/tutorial_overlay.h"
 #include "framework/audio/my_audio_helper.h"
 #include "framework/localization/localization_helper.h"
 #include "solitaire/solitaire_board.h"
@@ -33,7 +34,8 @@ void BoosterTips::StartTips(SolitaireBoard& solitaire_board) {
   board->assist_system.wild_event.Add(this, [this] { OfferWildCard(); });
   board->assist_system.hand_event.Add(this, [this] { OfferMoreCards(); });
   board->left_hand_system->on_changed.Add(this, [this](bool hand_empty) {
-    if (!hand_empty || board->game_state != GameState::kRunning) return;
+    if (!hand_empty) return WithdrawMoreCardsTip();
+    if (board->game_state != GameState::kRunning) return;
     MyStackHelper::DelayRunning(kSlideInTime, Guard([this] { OfferMoreCards(); }));
   });
 }
@@ -45,6 +47,14 @@ void BoosterTips::OfferMoreCards() {
   if (!CanExplain(*step_btn, kMoreCardsTipSeen)) return;
   MyAudioHelper::PlaySound("guid_tip");
   Explain(step_btn, kMoreCardsTipSeen, "hand_tutorial_message");
+  more_cards_tip = node().InChildren<TutorialOverlay>();
+}
+
+// A step card or a streak can refill the pile under the tip, and then its button slides away.
+void BoosterTips::WithdrawMoreCardsTip() {
+  if (!more_cards_tip) return;
+  // Not at once: if the button itself brought the cards, its tap is about to finish the tip.
+  After(0, more_cards_tip->Guard([tip = more_cards_tip] { tip->node().Destroy(); }));
 }
 
 void BoosterTips::OfferWildCard() {

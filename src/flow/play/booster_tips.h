@@ -9,6 +9,7 @@ class Button;
 namespace Quindle {
 
 class SolitaireBoard;
+class TutorialOverlay;
 
 // Points a player who is stuck to the wild card and more-cards buttons. Each is explained once in a
 // player's life, by a tip that only a tap on the button ends, so never while it is out of reach.
@@ -20,6 +21,7 @@ class BoosterTips final : public Component {
 
  private:
   void OfferMoreCards();
+  void WithdrawMoreCardsTip();
   void OfferWildCard();
   // `flag` is the statistics flag that remembers the tip.
   bool CanExplain(const Button& button, const char* flag) const;
@@ -28,6 +30,7 @@ class BoosterTips final : public Component {
   Ref<SolitaireBoard> board;
   Ref<Button> step_btn;
   Ref<Button> wild_btn;
+  Ref<TutorialOverlay> more_cards_tip;
 };
 
 }  // namespace Quindle

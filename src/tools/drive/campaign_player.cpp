@@ -128,8 +128,10 @@ void CampaignPlayer::PlayLevel(SolitaireBoard& board) {
   PerWorld<LatestLevel>().result.reset();
   AIPlayerBase& automatic = *board.play_scene->node().Add<AIPlayerBase>();
   const bool lesson = !board.solitaire_start.tutorial_content.empty();
+  const std::string unfinished =
+      fmt::format("level {} has not ended", board.solitaire_start.play_level);
   driver.RunWhile(
-      [&] {
+      [&]() -> std::string {
         if (PerWorld<LatestLevel>().result) return "";
         if (lesson || ShowsTutorial() || !TopScreen().InChildren<SolitaireBoard>()) {
           LeaveScreen();
@@ -137,7 +139,7 @@ void CampaignPlayer::PlayLevel(SolitaireBoard& board) {
           automatic.UpdateFindPokerLogic();
         }
         tally.fewest_coins = std::min(tally.fewest_coins, Coins());
-        return "the level has not ended";
+        return unfinished;
       },
       kLongestLevelSeconds);
   CountResult();
