@@ -31,7 +31,8 @@ bool HasValidNumber(const CardConfig& card) {
       card.number > 0 ? NumberRule{.number = card.number} : NumberRule::Parse(card.number_string);
   if (kind->number_available()) return NamesACard(rule);
   if (kind->random_available()) return !rule.from_parts && rule.number <= CardNumber::kSuits;
-  return card.number <= kLargestCount;
+  // A jackpot card's number is its prize.
+  return card.number <= (card.card_type == "jackpot" ? kLargestAmount : kLargestCount);
 }
 
 bool HasValidNumber(const LockItemConfig& item) {
