@@ -23,6 +23,36 @@ struct QuitRequest {
   bool made = false;
 };
 
+// What the player did after a finished tap, within the same frame. It waits for the next, because
+// the game must answer one tap (cover the screen, lock its input) before it hears another.
+struct Backlog {
+  std::vector<InputEvent> events;
+};
+
+bool IsFromPlayersHands(const InputEvent& event) {
+  using enum InputEvent::Type;
+  return event.type == kPointerDown || event.type == kPointerMove || event.type == kPointerUp ||
+         event.type == kWheel || event.type == kKeyDown || event.type == kKeyUp ||
+         event.type == kText;
+}
+
+std::vector<InputEvent> TakeOneFrameOf(std::vector<InputEvent> arrived) {
+  using enum InputEvent::Type;
+  std::vector<InputEvent>& backlog = PerWorld<Backlog>().events;
+  arrived.insert(arrived.begin(), backlog.begin(), backlog.end());
+  backlog.clear();
+
+  std::vector<InputEvent> events;
+  bool tapped = false;
+  for (InputEvent& event : arrived) {
+    if (event.type == kMinimised || event.type == kFocusLost) backlog.clear();
+    const bool waits = tapped && (event.type == kPointerDown || !backlog.empty());
+    tapped |= event.type == kPointerUp;
+    (waits && IsFromPlayersHands(event) ? backlog : events).push_back(std::move(event));
+  }
+  return events;
+}
+
 void LayOut() {
   Canvas::FitAll();
   Layout::Flush();
@@ -59,7 +89,7 @@ void FrameLoop::Quit() {
 }
 
 void FrameLoop::ReadInput() {
-  auto events = world.host().window().PollEvents();
+  auto events = TakeOneFrameOf(world.host().window().PollEvents());
   FitView();
   auto& input = PerWorld<Input>();
   input.BeginFrame(std::move(events));

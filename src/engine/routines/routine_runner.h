@@ -17,6 +17,7 @@ class RoutineRunner {
   void Resume() { Poll(false); }
   void ResumeAtEndOfFrame() { Poll(true); }
   void StopAll();
+  size_t Count() const { return tasks.size(); }
 
  private:
   void Poll(bool end_of_frame);

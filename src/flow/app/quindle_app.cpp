@@ -2,6 +2,7 @@
 
 #include "data/game_data_helper.h"
 #include "farm/slots/my_slots_helper.h"
+#include "flow/app/save_watcher.h"
 #include "flow/my_quindle_helper.h"
 #include "framework/helpers/log_helper.h"
 #include "framework/input/escape_input_helper.h"
@@ -28,6 +29,7 @@ REGISTER_COMPONENT(QuindleApp);
 void QuindleApp::OnAppStart() {
   UIEffectHelper::Get(UIEffectHelper::kTopOrder);
   LogHelper::LogWarning("当前使用正式机");
+  node().GetOrAdd<SaveWatcher>();
   StartCrossPromotion();
   MySlotsHelper::Initialize();
   MyQuindleHelper::JoinApplication(Guard([this] { start_application = true; }));

@@ -5,6 +5,13 @@
 #include "platform/preferences.h"
 
 namespace Lumbrix {
+namespace {
+
+struct FlushListeners {
+  Event<> on_failed;
+};
+
+}  // namespace
 
 std::string PlayerPrefsHelper::GetString(std::string_view key) {
   return StringExtension::TryFromBase64(GetHost().preferences().GetString(key)).value_or("");
@@ -16,8 +23,12 @@ void PlayerPrefsHelper::SetString(std::string_view key, std::string_view vaule) 
 
 bool PlayerPrefsHelper::Flush() {
   const Platform::Status status = GetHost().preferences().Flush();
-  if (!status) LogWarning("the preferences were not stored: " + status.error());
-  return static_cast<bool>(status);
+  if (status) return true;
+  LogWarning("the preferences were not stored: " + status.error());
+  FlushFailed().Invoke();
+  return false;
 }
+
+Event<>& PlayerPrefsHelper::FlushFailed() { return PerWorld<FlushListeners>().on_failed; }
 
 }  // namespace Lumbrix

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
+
 namespace Lumbrix {
 
 // Texts kept in the preferences as Base64.
@@ -15,6 +17,7 @@ class PlayerPrefsHelper {
   // Stores every changed preference. False, with a warning, when the disk refused; the changes
   // then wait for the next flush.
   static bool Flush();
+  static Engine::Event<>& FlushFailed();
 };
 
 }  // namespace Lumbrix

@@ -1,8 +1,6 @@
 #include "tools/drive/casual_player.h"
 
-#include "engine/core/view.h"
 #include "engine/ui/button.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/input_field.h"
 #include "flow/tutorials/tutorial_overlay.h"
 #include "solitaire/pokers/key_poker.h"
@@ -12,6 +10,7 @@
 #include "solitaire/systems/right_hand_system.h"
 #include "solitaire/tutorial/tutorial_system.h"
 #include "tools/drive/node_paths.h"
+#include "tools/drive/reach.h"
 #include "tools/drive/screens.h"
 
 namespace Drive {
@@ -24,16 +23,6 @@ constexpr std::array kWaysOn{"quit_btn",  "btn_red_long", "next_btn", "play_btn"
                              "close_btn", "btn_close",    ""};
 // No run is this long: the card that seems to fit is held by something.
 constexpr int kMostTapsBetweenDraws = 60;
-
-bool IsInSight(Vec2 point) {
-  const Vec2 corner = PerWorld<View>().WorldSize() / 2.f;
-  return Rect{-corner, corner}.Contains(point);
-}
-
-bool IsReachable(const Node& node) {
-  const Ref<Node> hit = GraphicRaycaster::Raycast(CenterOf(node));
-  return hit && hit->IsInside(node) && IsInSight(CenterOf(node));
-}
 
 }  // namespace
 
@@ -61,7 +50,7 @@ std::optional<Vec2> CasualPlayer::NextTap() {
   if (TopScreen().InChildren<SolitaireBoard>()) {
     // A moving board takes a moment to bring its next cards into view.
     const std::optional<Vec2> move = NextMove();
-    if (!move || IsInSight(*move)) return move;
+    if (!move || VisibleArea().Contains(*move)) return move;
     taps_since_draw = 0;
     return std::nullopt;
   }

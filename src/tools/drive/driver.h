@@ -33,6 +33,7 @@ class Driver {
 
   void Step();
   void RunFor(double seconds);
+  void SetFrameSeconds(double seconds) { frame_seconds = seconds; }
   // Runs until `obstacle` gives an empty text. After `seconds` it fails with that text.
   void RunWhile(const std::function<std::string()>& obstacle, double seconds = kPatienceSeconds);
   // Runs until the game takes input.

@@ -35,6 +35,18 @@ class PointerTest : public UiTest {
   int clicks = 0;
 };
 
+TEST_F(PointerTest, OfTwoTapsInOneFrameTheSecondWaitsForTheNext) {
+  BuildButton();
+  const Vec2 pixel = PerWorld<View>().WorldToScreen({0, 0});
+  for (const Type type : {Type::kPointerDown, Type::kPointerUp, Type::kPointerDown}) {
+    host.window().Push({type, pixel.x, pixel.y});
+  }
+  Point(Type::kPointerUp, {0, 0});
+  EXPECT_EQ(clicks, 1);
+  Step();
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(PointerTest, TheTopmostGraphicThatLetsItselfBeHitWins) {
   const struct {
     const char* later_node;

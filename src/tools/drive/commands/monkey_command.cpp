@@ -1,74 +1,77 @@
-// Random input, to find what no script thought of.
+// Random input, and what it leaves behind in memory.
 
-#include "engine/core/view.h"
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/core/scene_tree.h"
+#include "engine/draw/scene_drawing.h"
+#include "engine/routines/routine_runner.h"
+#include "engine/tweens/tween_runner.h"
 #include "tools/drive/command.h"
+#include "tools/drive/mishaps.h"
+#include "tools/drive/monkey.h"
 
 namespace Drive {
 namespace {
 
-constexpr double kStuckSeconds = 30;
-constexpr float kLongestPause = 0.4f;
-// Of all moves; the rest are taps anywhere.
-constexpr float kBackShare = 0.04f;
-constexpr float kDragShare = 0.06f;
-constexpr float kAimedShare = 0.55f;
+constexpr double kSecondsBetweenTripsHome = 4 * 60;
+constexpr float kMishapsPerMove = 0.01f;
+constexpr float kPicturesPerMove = 0.001f;
 
-Rect VisibleArea() {
-  const Vec2 half = PerWorld<View>().WorldSize() * 0.499f;
-  return {-half, half};
+size_t CountNodes(const Node& node) {
+  size_t count = 1;
+  for (const auto& child : node.ChildList()) count += CountNodes(*child);
+  return count;
 }
 
-Vec2 Anywhere(Platform::Random& random) {
-  const Rect area = VisibleArea();
-  const float x = random.Range(area.min.x, area.max.x);
-  return {x, random.Range(area.min.y, area.max.y)};
+void PrintCensus(Driver&, Arguments&) {
+  size_t all_pages = 0;
+  size_t resident_pages = 0;
+  std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
+  const auto heap = mallinfo2();
+  fmt::print("census: nodes {} tweens {} routines {} heap_kb {} resident_kb {}\n",
+             CountNodes(RootNode()), PerWorld<TweenRunner>().Count(),
+             PerWorld<RoutineRunner>().Count(), (heap.uordblks + heap.hblkhd) / 1024,
+             resident_pages * sysconf(_SC_PAGESIZE) / 1024);
 }
+DRIVE_COMMAND(PrintCensus, "census", ": prints the numbers of nodes, tweens, routines and bytes");
 
-void CollectTargets(const Node& node, std::vector<Vec2>& targets) {
-  if (!node.IsActive()) return;
-  const Vec2 center = CenterOf(node);
-  if (!node.ComponentList().empty() && VisibleArea().Contains(center)) targets.push_back(center);
-  for (const auto& child : node.ChildList()) CollectTargets(*child, targets);
-}
-
-Vec2 OnSomething(Platform::Random& random) {
-  std::vector<Vec2> targets = {Anywhere(random)};
-  CollectTargets(TopScreen(), targets);
-  return targets[random.Range(0, static_cast<int>(targets.size()))];
-}
-
-void MakeMove(Driver& driver, Platform::Random& random) {
-  float choice = random.Value();
-  if ((choice -= kBackShare) < 0) return driver.Press(Platform::Key::kEscape);
-  if ((choice -= kDragShare) < 0) {
-    const Vec2 from = OnSomething(random);
-    return driver.Drag(from, Anywhere(random));
-  }
-  driver.Tap(choice < kAimedShare ? OnSomething(random) : Anywhere(random));
-}
-
-void Monkey(Driver& driver, Arguments& arguments) {
-  // Its own source, so that its moves do not change the game's luck.
+void Play(Driver& driver, Monkey& monkey, double seconds, bool rough, bool drawn) {
   Platform::Random random(driver.host().random().Bits());
-  double left = arguments.Number();
-  for (double busy_for = 0; left > 0;) {
-    const double before = driver.host().clock().RealSeconds();
-    MakeMove(driver, random);
-    std::string reason = driver.BusyReason();
-    driver.RunFor(random.Range(0.f, kLongestPause));
-    if (!reason.empty()) reason = driver.BusyReason();
+  for (double since_home = 0; seconds > 0;) {
+    if (rough && random.Value() < kMishapsPerMove) CauseMishap(driver, random, monkey.may_quit);
+    if (drawn && random.Value() < kPicturesPerMove) Screenshot();
+    const double before = Time::UnscaledNow();
+    if (since_home < kSecondsBetweenTripsHome) {
+      monkey.Move();
+    } else {
+      monkey.GoHome();
+      since_home = -(Time::UnscaledNow() - before);
+    }
+    // A restart sets the time back.
+    const double passed = std::max(0.0, Time::UnscaledNow() - before);
+    since_home += passed;
+    seconds -= passed;
+  }
+  monkey.GoHome();
+}
 
-    const double passed = driver.host().clock().RealSeconds() - before;
-    left -= passed;
-    busy_for = reason.empty() ? 0 : busy_for + passed;
-    if (busy_for > kStuckSeconds) throw Failure(fmt::format("for {} s, {}", kStuckSeconds, reason));
-    // The back key can lead out of the game.
-    if (driver.loop().HasQuit()) driver.StartGame();
-    if (driver.loop().IsPaused()) driver.host().window().Restore();
+void RunMonkey(Driver& driver, Arguments& arguments) {
+  const double seconds = arguments.Number();
+  const bool rough = arguments.Take("rough");
+  driver.host().audio().StopRecording();
+  Monkey monkey(driver);
+  monkey.may_quit = arguments.Take("restarts");
+  Play(driver, monkey, seconds, rough, arguments.Take("drawn"));
+  for (const auto& [screen, moves] : monkey.Visits()) {
+    if (!screen.empty()) fmt::print("screen: {} {}\n", screen, moves);
   }
 }
-DRIVE_COMMAND(Monkey, "monkey",
-              "SECONDS: seeded random input; fails when nothing takes it for 30 s");
+DRIVE_COMMAND(RunMonkey, "monkey",
+              "SECONDS [rough] [restarts] [drawn]: seeded random input that ends on the hub; "
+              "fails when nothing takes it for 30 s or the hub is out of reach");
 
 }  // namespace
 }  // namespace Drive

@@ -1,5 +1,8 @@
 // The run as a whole, and the machine it runs on.
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "flow/shipped_bundles.h"
@@ -45,6 +48,17 @@ void Network(Driver& driver, Arguments& arguments) {
   driver.host().http().SetOffline(off);
 }
 DRIVE_COMMAND(Network, "network", "on | off: connects or cuts the network");
+
+void Disk(Driver&, Arguments& arguments) {
+  const bool full = arguments.Take("full");
+  if (!full && !arguments.Take("free")) throw Failure("expected full or free");
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = full ? 0 : limit.rlim_max;
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+DRIVE_COMMAND(Disk, "disk", "full | free: makes every write to a file fail, or work again");
 
 void SystemLanguage(Driver& driver, Arguments& arguments) {
   driver.host().mutable_device().system_language = arguments.Word();

@@ -43,5 +43,18 @@ void Away(Driver& driver, Arguments& arguments) {
 }
 DRIVE_COMMAND(Away, "away", "MINUTES: goes to the background and returns that much later");
 
+void MoveClock(Driver& driver, Arguments& arguments) {
+  Platform::SimulatedClock& clock = driver.host().clock();
+  clock.SetNow(clock.UtcNow() + Platform::TimeSpan::FromMinutes(arguments.Number()));
+}
+DRIVE_COMMAND(MoveClock, "clock", "MINUTES: sets the device's clock forward or, if negative, back");
+
+void FrameRate(Driver& driver, Arguments& arguments) {
+  const int rate = arguments.Integer();
+  if (rate < 1) throw Failure("expected at least one frame a second");
+  driver.SetFrameSeconds(1.0 / rate);
+}
+DRIVE_COMMAND(FrameRate, "frame-rate", "N: runs that many frames to the second from now on");
+
 }  // namespace
 }  // namespace Drive

@@ -1,0 +1,28 @@
+#!/bin/bash
+# The long runs of docs/testing.md. Usage: soak.sh [monkey] [memory] [kills]
+set -euo pipefail
+
+cd "$(dirname "$(readlink -f "$0")")/.."
+source scripts/common.sh
+
+(($# > 0)) || set -- monkey memory kills
+for trial in "$@"; do
+  case $trial in
+    monkey)
+      build sanitize quindle-drive
+      tests/programs/monkey_test.sh build-sanitize 30 1 48 "$(job_count)"
+      ;;
+    memory)
+      build release quindle-drive
+      for save in new middle late; do tests/programs/memory_test.sh build 20 "$save" 1; done
+      ;;
+    kills)
+      build release kill_test content
+      build/bin/kill_test 1000
+      ;;
+    *)
+      echo "Usage: soak.sh [monkey] [memory] [kills]" >&2
+      exit 2
+      ;;
+  esac
+done

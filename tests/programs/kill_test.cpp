@@ -1,0 +1,274 @@
+// Kills a process that plays the game, again and again on one data folder, and audits the folder
+// after each kill. Usage: kill_test KILLS [SEED]
+
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <set>
+
+#include <sqlite3.h>
+
+#include "data/game_data_helper.h"
+#include "farm/boosters/my_const_helper.h"
+#include "flow/launch.h"
+#include "framework/helpers/loader_helper.h"
+#include "liveops/store/my_package_helper.h"
+#include "platform/common/files.h"
+#include "services/purchases/orvel_purchasing_helper.h"
+#include "services/stand_ins/stand_in_store.h"
+#include "support/zip_bytes.h"
+#include "tools/drive/command.h"
+#include "tools/drive/monkey.h"
+
+namespace Drive {
+namespace {
+
+using namespace Quindle;
+namespace fs = std::filesystem;
+
+// Besides what the monkey buys, each life buys a product with so many undos that the inventory
+// tells how often it was granted, whatever else is won and spent.
+constexpr const char* kMarkedProduct = "marked";
+constexpr std::int64_t kMarkedUndos = 1'000'000;
+constexpr const char* kSerial = "kill_test_serial";
+constexpr const char* kPreferencesFile = "preferences.sqlite";
+constexpr int kLivesPerFolder = 50;
+
+// What a life tells the parent, in shared memory that outlasts it.
+struct Witness {
+  std::atomic<int> written;  // the last serial number put into the save document
+  std::atomic<int> stored;   // the last one that a finished save held
+  std::atomic<int> payment_count;
+  std::array<std::array<char, 64>, 2000> payments;
+
+  std::set<std::string> Payments() const {
+    std::set<std::string> transactions;
+    for (int i = 0; i < payment_count; ++i) transactions.emplace(payments[i].data());
+    return transactions;
+  }
+  void NotePayment(const std::string& transaction) {
+    if (Payments().contains(transaction)) return;
+    std::ranges::copy(transaction, payments.at(payment_count).begin());
+    ++payment_count;
+  }
+};
+
+void Require(bool holds, std::string_view what) {
+  if (!holds) throw Failure(std::string(what));
+}
+
+// --- The life that is killed ---
+
+// The kernel sends the signal, so it strikes between any two instructions.
+void KillIn(int microseconds) {
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = SIGKILL;
+  timer_t timer{};
+  timer_create(CLOCK_MONOTONIC, &event, &timer);
+  const itimerspec when{.it_value = {.tv_nsec = 1 + microseconds * 1000L}};
+  timer_settime(timer, 0, &when, nullptr);
+}
+
+// Saving takes so little of the time that chance alone would hardly ever hit it.
+struct CommitTrap {
+  static int Install(sqlite3* database, char**, const void*) {
+    if (fs::path(sqlite3_db_filename(database, "main")).filename() == kPreferencesFile) {
+      sqlite3_commit_hook(database, &Spring, nullptr);
+    }
+    return SQLITE_OK;
+  }
+  static int Spring(void*) {
+    if (--commits_left == 0) KillIn(microseconds);
+    return 0;
+  }
+
+  // SQLite's hook for new connections carries no data.
+  static inline int commits_left = 0;
+  static inline int microseconds = 0;
+};
+
+// Runs in every frame: numbers the save document, and tells the witness what was stored and paid.
+class Reporter final : public Component {
+ public:
+  Witness* witness = nullptr;
+  int frames_left = 0;
+  int microseconds = 0;
+
+ private:
+  void OnUpdate() override {
+    const std::string text = GetHost().preferences().GetString(GameDataHelper::kPlayData);
+    if (text != last_text) {
+      witness->stored = JsonValue::Parse(text).value()[kSerial].AsInt();
+      last_text = text;
+    }
+    for (const Purchase& purchase : StandInStore::OpenPurchases()) {
+      witness->NotePayment(purchase.transaction_id);
+    }
+    GameDataHelper::Get().SetValue(kSerial, ++witness->written);
+    if (--frames_left == 0) KillIn(microseconds);
+  }
+
+  std::string last_text;
+};
+
+void StartWithMarkedProduct(Driver& driver) {
+  const std::string table = "assets/builds/configs/orvel_purchasing_config.csv";
+  driver.Execute("blank");
+  const std::string products =
+      fmt::format("{}\n{},1", *LoaderHelper::GetText(table), kMarkedProduct);
+  driver.NewWorld();
+  PerWorld<Assets>().Load(Bundle::FromBytes("marked.assetbundle", ZipBytes({{table, products}})));
+  Launch();
+  driver.Step();
+  driver.Execute("payments buy");
+}
+
+void BuyMarkedProduct() {
+  OrvelPurchasingHelper::Get().OnPurchaseClicked(
+      {kMarkedProduct,
+       MyPackageHelper::BoostersToString({{MyConstHelper::kBoosterUndo, kMarkedUndos}})});
+}
+
+void PlayUntilKilled(Driver& driver, Witness& witness, Platform::Random& random) {
+  const auto reporter = RootNode().GetOrAdd<Reporter>();
+  reporter->witness = &witness;
+  reporter->microseconds = random.Range(0, 500);
+  CommitTrap::microseconds = random.Range(0, 100);
+  reporter->frames_left = random.Range(1, 1200);
+  if (random.Value() < 0.5f) CommitTrap::commits_left = random.Range(1, 15);
+
+  Monkey monkey(driver);
+  while (true) {
+    monkey.Move();
+    const bool on_hub = TopScreen().Name() == "chapter_scene" && driver.BusyReason().empty();
+    if (!on_hub || random.Value() > 0.3f) continue;
+    if (random.Value() < 0.3f) reporter->frames_left = random.Range(1, 10);
+    BuyMarkedProduct();
+  }
+}
+
+// --- The audit ---
+
+JsonValue StoredSave(const fs::path& folder) {
+  const Platform::SqlitePreferences preferences(folder / kPreferencesFile);
+  const std::string key = GameDataHelper::kPlayData;
+  Require(!preferences.HasKey(key + ".unreadable1"), "the game could not read the save");
+  const std::optional<JsonValue> save = JsonValue::Parse(preferences.GetString(key));
+  Require(save && save->IsObject(), "the save does not load");
+  return *save;
+}
+
+std::int64_t UndosHeldOrOwed(const JsonValue& save) {
+  auto undos = save["boosters"][MyConstHelper::kBoosterUndo]["number"].ToLong();
+  for (const auto& [debt, boosters] : save["owed_rewards"].Members()) {
+    for (const JsonValue& item : boosters.Items()) {
+      if (item["booster"].AsText() == MyConstHelper::kBoosterUndo) undos += item["number"].ToLong();
+    }
+  }
+  return undos;
+}
+
+// `settled` is for after a start that was left in peace.
+void Audit(const fs::path& folder, Witness& witness, bool settled) {
+  const JsonValue save = StoredSave(folder);
+  Require(save[kSerial].AsInt() >= witness.stored, "a finished save was lost");
+
+  const std::string ledger = Platform::ReadFile(folder / "stand_in_store.json").value_or("{}");
+  const JsonValue open = JsonValue::Parse(ledger).value();
+  for (const auto& [transaction, product] : open.Members()) witness.NotePayment(transaction);
+
+  std::set<std::string> recorded;
+  int marked = 0;
+  for (const JsonValue& record : save["purchasing_stores"].Items()) {
+    Require(recorded.insert(*record["transaction"].AsText()).second,
+            "a purchase is recorded twice");
+    marked += record["id"].AsText() == kMarkedProduct;
+  }
+  const std::set<std::string> paid = witness.Payments();
+  Require(std::ranges::includes(paid, recorded), "a purchase was recorded but never paid for");
+  for (const std::string& transaction : paid) {
+    Require(recorded.contains(transaction) || (!settled && open.Find(transaction)),
+            "a payment was lost");
+  }
+  const std::int64_t granted = (UndosHeldOrOwed(save) + kMarkedUndos / 2) / kMarkedUndos;
+  Require(granted == marked,
+          fmt::format("{} packages were granted for {} bought", granted, marked));
+  Require(!settled || open.Members().empty(), "the store still waits for a confirmation");
+}
+
+// --- The parent ---
+
+// Gives the status of a new process that starts the game on that folder and then does `play`.
+int Live(const fs::path& folder, int life, uint64_t seed,
+         const std::function<void(Driver&)>& play) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  Require(child >= 0, "cannot start a process");
+  if (child == 0) {
+    try {
+      sqlite3_auto_extension(reinterpret_cast<void (*)()>(&CommitTrap::Install));
+      Driver driver({.data_dir = folder, .seed = seed});
+      driver.SetFrameSeconds(1.0 / 15);
+      driver.Execute(fmt::format("clock {}", life * 200));
+      StartWithMarkedProduct(driver);
+      play(driver);
+      std::_Exit(EXIT_SUCCESS);
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "life {}: {}\n", life, error.what());
+      std::_Exit(EXIT_FAILURE);
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+void KillOnOneFolder(int kills, std::string_view first_save, Platform::Random& random) {
+  const Platform::TemporaryFolder scratch;
+  const fs::path& folder = scratch.path();
+  void* memory =
+      mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  Witness& witness = *new (memory) Witness{};
+
+  const auto prepare = [&](Driver& driver) {
+    driver.Execute(fmt::format("include \"{}/soak/{}.steps\"", PLAY_FOLDER, first_save));
+    driver.Execute("save");
+  };
+  Require(Live(folder, 0, random.Bits(), prepare) == 0, "the first save was not made");
+  int in_mid_write = 0;
+  int with_open_payment = 0;
+  for (int life = 1; life <= kills; ++life) {
+    const auto play = [&](Driver& driver) { PlayUntilKilled(driver, witness, random); };
+    const int status = Live(folder, life, random.Bits(), play);
+    Require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the game failed by itself");
+    in_mid_write += fs::exists(folder / "preferences.sqlite-journal");
+    with_open_payment += Platform::ReadFile(folder / "stand_in_store.json").value_or("{}") != "{}";
+    Audit(folder, witness, false);
+  }
+  const auto rest = [](Driver& driver) { driver.RunFor(20); };
+  Require(Live(folder, kills + 1, random.Bits(), rest) == 0, "the last start failed");
+  Audit(folder, witness, true);
+  fmt::print("{} save: {} kills, {} in mid-write, {} with a payment open; {} payments\n",
+             first_save, kills, in_mid_write, with_open_payment, witness.payment_count.load());
+  munmap(memory, sizeof(Witness));
+}
+
+}  // namespace
+}  // namespace Drive
+
+int main(int argc, char** argv) try {
+  constexpr std::array kSaves{"middle", "late", "new"};
+  Platform::Random random(argc > 2 ? std::stoi(argv[2]) : 1);
+  int left = argc > 1 ? std::stoi(argv[1]) : Drive::kLivesPerFolder;
+  for (size_t round = 0; left > 0; ++round, left -= Drive::kLivesPerFolder) {
+    Drive::KillOnOneFolder(std::min(left, Drive::kLivesPerFolder), kSaves[round % kSaves.size()],
+                           random);
+  }
+} catch (const std::exception& error) {
+  fmt::print(stderr, "kill_test: {}\n", error.what());
+  return EXIT_FAILURE;
+}
