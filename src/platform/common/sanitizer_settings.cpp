@@ -12,4 +12,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
+// The sanitizer guesses where a loaded driver's thread-local storage lies, now and then wrongly,
+// and the leak checker then crashes at exit. That storage is still scanned, as the loader's memory.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 #endif
