@@ -26,7 +26,8 @@ TEST_F(HubOffersTest, ARatingIsAskedForOnceInEachListedChapter) {
   UseFiles({{"Vantry-GooglePlay.csv", "what,key,value\n,rate_game_levels,2#oops##5#7\n"}});
   EXPECT_FALSE(MyRateAppHelper::RateRewarding());
   ChapterConfig chapter;
-  for (const auto& [dex, asked] : {std::pair{1, false}, {2, true}, {2, false}, {6, false}, {5, false}, {7, true}}) {
+  for (const auto& [dex, asked] :
+       {std::pair{1, false}, {2, true}, {2, false}, {6, false}, {5, false}, {7, true}}) {
     chapter.chapter_dex = dex;
     EXPECT_EQ(MyRateAppHelper::StartRateApp(chapter), asked) << dex;
   }

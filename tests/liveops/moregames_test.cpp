@@ -21,7 +21,8 @@ class MoregamesTest : public ClientTest {
     RunFor(1);
     Texts files;
     for (size_t index = before; index < host.network().requests().size(); ++index) {
-      const std::filesystem::path path = Platform::UrlDecode(host.network().requests()[index].Path());
+      const std::filesystem::path path =
+          Platform::UrlDecode(host.network().requests()[index].Path());
       if (path.string().starts_with("/files/")) files.push_back(path.stem());
     }
     return files;
@@ -84,12 +85,14 @@ TEST_F(MoregamesTest, AMalformedCatalogueOrNameFetchesNothing) {
 
 TEST_F(MoregamesTest, ATapOpensOnlyAWebAddressAndCloses) {
   for (const char* link : {"mailto:someone@example.com", "https://store.example.com/game"}) {
-    Serve(R"({"packages": [{"asset_bundle": "game"}]})", fmt::format(R"({{"game_link": "{}"}})", link));
+    Serve(R"({"packages": [{"asset_bundle": "game"}]})",
+          fmt::format(R"({{"game_link": "{}"}})", link));
     Start(true);
     int closed = 0;
     ASSERT_TRUE(MyMoregameHelper::Show([&closed] { ++closed; }));
     RunFor(kOpeningTime);
-    const Ref<Node> button = RootNode().Find("interstitial_canvas/canvas_root/download/btn_download");
+    const Ref<Node> button =
+        RootNode().Find("interstitial_canvas/canvas_root/download/btn_download");
     Tap(*button);
     Tap(*button);
     RunFor(kOpeningTime);

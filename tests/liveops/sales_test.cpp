@@ -11,9 +11,10 @@ namespace {
 class SalesTest : public SceneTest {
  protected:
   SalesTest() {
-    UseFiles({{"orvel_purchasing_config.csv", "id,price\na,0.99\nb,2.5\nc,4.99\nc2,4.99\nd,9.99\n"},
-              {"bankruptcy_sale_config.csv", ""},
-              {"normal_sale_config.csv", "level,3,days,1\nheader\nonly,sale_page_piggy,2000,,a,5"}});
+    UseFiles(
+        {{"orvel_purchasing_config.csv", "id,price\na,0.99\nb,2.5\nc,4.99\nc2,4.99\nd,9.99\n"},
+         {"bankruptcy_sale_config.csv", ""},
+         {"normal_sale_config.csv", "level,3,days,1\nheader\nonly,sale_page_piggy,2000,,a,5"}});
     OrvelPurchasingHelper::Get().Initialize();
   }
 
@@ -29,8 +30,8 @@ TEST_F(SalesTest, TheLadderRisesAfterAPurchaseAndFallsAfterAnOffer) {
     float price;
     bool bought;
     const char* next;
-  } cases[] = {{0, false, "a"},    {0.99f, false, "a"}, {4.99f, false, "b"}, {9.99f, false, "c2"},
-               {2.5f, true, "b"},  {3, true, "c"},      {9.99f, true, "d"},  {50, true, "d"}};
+  } cases[] = {{0, false, "a"},   {0.99f, false, "a"}, {4.99f, false, "b"}, {9.99f, false, "c2"},
+               {2.5f, true, "b"}, {3, true, "c"},      {9.99f, true, "d"},  {50, true, "d"}};
   for (const auto& [price, bought, next] : cases) {
     MySaleHelper::UpdateLastPrize(price, bought);
     EXPECT_EQ(MySaleHelper::RandomPurchasing({"d", "c", "a", "c2", "b"}), next) << price;
@@ -77,7 +78,8 @@ TEST_F(SalesTest, PagingWrapsWithinThePagesThatWereBuilt) {
                  {});
   RunFor(kOpeningTime);
   Node& canvas = *popup->node().Child(0);
-  for (const auto& [button, shown] : {std::pair{"btn_previous", 2}, {"btn_next", 0}, {"btn_next", 1}}) {
+  for (const auto& [button, shown] :
+       {std::pair{"btn_previous", 2}, {"btn_next", 0}, {"btn_next", 1}}) {
     Tap(*canvas.Find("buttons")->Find(button));
     Tap(*canvas.Find("buttons")->Find(button));  // ignored while the pages slide
     RunFor(kOpeningTime);

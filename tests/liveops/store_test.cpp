@@ -19,7 +19,8 @@ TEST(PackageString, CarriesBoostersAndRefusesWhatIsNotOne) {
   EXPECT_EQ(MyPackageHelper::StringToBoosters(text), boosters);
   EXPECT_EQ(MyPackageHelper::StringToBoosters(TOBase64(R"([{"booster":"a","number":1.5}])")),
             (std::vector<BoosterConfig>{{"a", 0}}));
-  for (const std::string& bad : {std::string(), std::string("%%"), TOBase64("{}"), TOBase64("[1]")}) {
+  for (const std::string& bad :
+       {std::string(), std::string("%%"), TOBase64("{}"), TOBase64("[1]")}) {
     EXPECT_EQ(MyPackageHelper::StringToBoosters(bad), std::nullopt) << bad;
   }
 }
@@ -28,7 +29,8 @@ TEST_F(StoreTest, APurchaseIsRecordedAndMovesTheLadderAboveIt) {
   UseFiles({{"orvel_purchasing_config.csv", "id,price\nsmall,0.99\nmiddle,4.99\nbig,9.99\n"}});
   OrvelPurchasingHelper::Get().Initialize();
   EXPECT_FALSE(MyStoreHelper::IsPaidPlayer());
-  for (const auto& [id, step] : {std::pair{"small", 5}, {"big", 10}, {"unlisted", 1}, {"small", 5}}) {
+  for (const auto& [id, step] :
+       {std::pair{"small", 5}, {"big", 10}, {"unlisted", 1}, {"small", 5}}) {
     MyStoreHelper::SavePurchasing("t", {.purchasing = id});
     EXPECT_EQ(GameDataHelper::Get().GetGroupValue("speacil_sales", "price").AsInt(), step) << id;
   }

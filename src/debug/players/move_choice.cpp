@@ -3,9 +3,9 @@
 #include "debug/my_emulator_helper.h"
 #include "debug/players/poker_node.h"
 #include "solitaire/deck/my_poker_helper.h"
+#include "solitaire/pokers/step_poker.h"
 #include "solitaire/pokers/wild_poker.h"
 #include "solitaire/solitaire_board.h"
-#include "solitaire/pokers/step_poker.h"
 
 namespace Quindle {
 

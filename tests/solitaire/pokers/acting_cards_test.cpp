@@ -89,9 +89,8 @@ TEST_F(ActingCardsTest, CardsUncoveredTogetherWithARocketActOnceAndComeBackOnce)
 }
 
 TEST_F(ActingCardsTest, TheSheepTakesCardsBeyondItsPathAndBreaksLocks) {
-  start.level_config.locks = {{.position = {-30, 3},
-                               .locks = {{"number", 13}, {"suit", 3}},
-                               .back = {{-36, 1}, 2, 3}}};
+  start.level_config.locks = {
+      {.position = {-30, 3}, .locks = {{"number", 13}, {"suit", 3}}, .back = {{-36, 1}, 2, 3}}};
   // The deal centres the board, which puts the last card at x = 18.
   Deal({Card(0, -18, 1, "rocket"), Card(2, -18), Card(9, -36), Card(9, 0)}, {1});
   Play(1);

@@ -1,9 +1,9 @@
 // Screens: when they are ready for input, and opening any of them to look at it.
 
 #include "engine/ui/event_system.h"
+#include "flow/tutorials/tutorial_helper.h"
 #include "framework/scenes/my_scene_manager.h"
 #include "tools/drive/command.h"
-#include "flow/tutorials/tutorial_helper.h"
 
 namespace Drive {
 namespace {
