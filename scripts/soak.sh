@@ -15,6 +15,7 @@ for trial in "$@"; do
     memory)
       build release quindle-drive
       for save in new middle late; do tests/programs/memory_test.sh build 20 "$save" 1; done
+      tests/programs/memory_test.sh build 5 late 1 drawn
       ;;
     kills)
       build release kill_test content

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "data/game_data_helper.h"
@@ -139,7 +140,12 @@ void MySlotsHelper::DelaySequence(float seconds) {
 }
 
 void MySlotsHelper::DownloadRewards() {
-  for (const RoomKey& room : UnclaimedRooms()) {
+  const std::vector<RoomKey> unclaimed = UnclaimedRooms();
+  // The standings of a claimed room are never read again, and a long run passes many.
+  std::erase_if(PerWorld<ServerState>().reward_match_responses, [&](const auto& reply) {
+    return std::ranges::find(unclaimed, reply.first) == unclaimed.end();
+  });
+  for (const RoomKey& room : unclaimed) {
     if (PerWorld<ServerState>().reward_match_responses.contains(room)) continue;
     DownloadResponse(room.match_id, room.room_id, [](const GetMatchResponse& reply) {
       PerWorld<ServerState>().reward_match_responses[{reply.match_id(), reply.room_id()}] = reply;

@@ -8,6 +8,7 @@
 #include "framework/input/escape_input_helper.h"
 #include "framework/scenes/ui_effect_helper.h"
 #include "liveops/moregames/my_moregame_helper.h"
+#include "services/adverts/google_ad_helper.h"
 
 namespace Quindle {
 namespace {
@@ -38,6 +39,9 @@ void QuindleApp::OnAppStart() {
 void QuindleApp::OnAppResume() { GameDataHelper::Get().Save(); }
 
 void QuindleApp::OnAppActive(TimeSpan time_span) {
+  // A player who comes back to a video carries on: starting afresh would close the screen that
+  // pays for it.
+  if (GoogleAdHelper::Get().IsVideoShowing()) return;
   if (start_application && time_span.TotalMinutes() > kMinutesAwayBeforeReset) {
     MyQuindleHelper::ResetApplication();
   }

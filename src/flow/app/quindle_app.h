@@ -5,7 +5,7 @@
 namespace Quindle {
 
 // The application object. It begins the start-up chain, saves whenever the player leaves, and
-// starts afresh at the hub when they have been away for long.
+// starts afresh at the hub when they have been away for long, unless they left in a video.
 class QuindleApp final : public Program {
  public:
   // Whether the start-up chain has reached the hub.

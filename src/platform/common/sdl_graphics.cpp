@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -14,6 +15,7 @@ namespace {
 constexpr int kHiddenWindowSize = 16;
 // On larger triangles the software renderer's sums overflow, and it reads outside the texture.
 constexpr float kLongestSoftwareSide = 256;
+constexpr int kLargeBlockBytes = 1 << 20;
 
 [[noreturn]] void Fail(std::string_view action) {
   throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
@@ -75,6 +77,15 @@ void SendTriangles(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const
                         static_cast<int>(indices.size()), sizeof(int));
 }
 
+// Pictures and the driver's copies of them are large and come and go. Once the first is freed, the
+// C library would keep such blocks in its heap, where the gaps they leave are seldom given back:
+// resident memory then grows for hours. A fixed threshold returns each to the system when it goes.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Window* window) : has_screen(window != nullptr) {
@@ -103,6 +114,7 @@ SDL_Renderer* SdlGraphics::Renderer() {
 }
 
 void SdlGraphics::OpenRenderer(SDL_Window* window) {
+  ReturnLargeBlocksWhenFreed();
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // SDL tries OpenGL first and its software renderer last.
   SDL_Renderer* made = SDL_CreateRenderer(window, -1, has_screen ? SDL_RENDERER_PRESENTVSYNC : 0);

@@ -17,6 +17,8 @@ class GoogleAdHelper final : public SingletonBehaviour<GoogleAdHelper> {
   void Initialize();
 
   bool IsVideoReady() const { return reward_based_video && reward_based_video->IsLoaded(); }
+  // From ShowVideoAd until its callback has been called.
+  bool IsVideoShowing() const { return static_cast<bool>(reward_completed); }
   // Calls back at the end of the frame in which the video is closed. When none is loaded it gives
   // false and never calls back.
   bool ShowVideoAd(OnClosed callback);

@@ -37,6 +37,8 @@ void Driver::NewWorld() {
     if (entry.level == LogLevel::kError) errors.push_back(entry.message);
     if (entry.level == LogLevel::kWarning) fmt::print(stderr, "warning: {}\n", entry.message);
   });
+  // A new world draws into pictures of its own.
+  if (drawing) drawing.emplace();
 }
 
 void Driver::StartGame() {
@@ -52,8 +54,14 @@ void Driver::Step() {
   }
   platform.clock().Advance(frame_seconds);
   frame_loop->Step(frame_seconds);
+  if (drawing) drawing->Draw();
   if (++frames_run % kFramesBetweenTextChecks == 0) RecordUnfitTexts(RootNode());
   FailOnErrors();
+}
+
+void Driver::DrawEveryFrame(bool on) {
+  if (!on) return drawing.reset();
+  if (!drawing) drawing.emplace();
 }
 
 void Driver::RunFor(double seconds) {

@@ -9,6 +9,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/math.h"
 #include "platform/headless/persistent_host.h"
+#include "tools/drive/frame_drawing.h"
 
 namespace Drive {
 
@@ -34,6 +35,8 @@ class Driver {
   void Step();
   void RunFor(double seconds);
   void SetFrameSeconds(double seconds) { frame_seconds = seconds; }
+  // Otherwise nothing is drawn but what a screenshot asks for.
+  void DrawEveryFrame(bool on);
   // Runs until `obstacle` gives an empty text. After `seconds` it fails with that text.
   void RunWhile(const std::function<std::string()>& obstacle, double seconds = kPatienceSeconds);
   // Runs until the game takes input.
@@ -67,6 +70,7 @@ class Driver {
   double frame_seconds;
   std::vector<std::string> errors;
   std::optional<Engine::FrameLoop> frame_loop;
+  std::optional<FrameDrawing> drawing;
   std::optional<std::vector<std::string>> optional_misses;
   std::filesystem::path script_folder;
   long long frames_run = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/draw/scene_drawing.h"
+#include "engine/draw/texture_cache.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/tweens/tween_runner.h"
 #include "tools/drive/command.h"
@@ -31,10 +32,11 @@ void PrintCensus(Driver&, Arguments&) {
   size_t resident_pages = 0;
   std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
   const auto heap = mallinfo2();
-  fmt::print("census: nodes {} tweens {} routines {} heap_kb {} resident_kb {}\n",
+  fmt::print("census: nodes {} tweens {} routines {} heap_kb {} resident_kb {} textures_kb {}\n",
              CountNodes(RootNode()), PerWorld<TweenRunner>().Count(),
              PerWorld<RoutineRunner>().Count(), (heap.uordblks + heap.hblkhd) / 1024,
-             resident_pages * sysconf(_SC_PAGESIZE) / 1024);
+             resident_pages * sysconf(_SC_PAGESIZE) / 1024,
+             PerWorld<TextureCache>().Bytes() / 1024);
 }
 DRIVE_COMMAND(PrintCensus, "census", ": prints the numbers of nodes, tweens, routines and bytes");
 

@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <chrono>
 #include <numeric>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "engine/core/scene_tree.h"
-#include "engine/core/view.h"
-#include "engine/draw/scene_drawing.h"
 #include "tools/drive/command.h"
+#include "tools/drive/frame_drawing.h"
 
 namespace Drive {
 namespace {
@@ -39,33 +39,19 @@ class FrameProfile final : public Component {
 
  private:
   void OnStart() override {
-    const glm::ivec2 size = PerWorld<View>().ScreenSize();
-    picture = GetHost().graphics().MakeTarget(size.x, size.y);
-    dot = GetHost().graphics().MakeTarget(1, 1);
-    Draw();  // the first drawing starts the graphics device
+    drawing.emplace();
     last_drawn = Stopwatch::now();
   }
 
   void OnUpdate() override {
     const auto start = Stopwatch::now();
     running_ms.push_back(MillisecondsBetween(last_drawn, start));
-    Draw();
+    drawing->Draw();
     last_drawn = Stopwatch::now();
     drawing_ms.push_back(MillisecondsBetween(start, last_drawn));
   }
 
-  // Reading back a dot of the picture waits for all of it, without the cost of copying it.
-  void Draw() const {
-    constexpr Platform::Vertex kCorners[] = {{.x = -1, .y = -1}, {.x = 4}, {.y = 4}};
-    constexpr int kTriangle[] = {0, 1, 2};
-    Platform::Graphics& graphics = GetHost().graphics();
-    DrawScene(picture.get());
-    graphics.Begin(dot.get(), {});
-    graphics.DrawTriangles(picture.get(), Platform::Blend::kOpaque, kCorners, kTriangle);
-    graphics.Read();
-  }
-
-  std::unique_ptr<Platform::Texture> picture, dot;
+  std::optional<FrameDrawing> drawing;
   Stopwatch::time_point last_drawn;
   std::vector<double> running_ms, drawing_ms;
 };
@@ -80,6 +66,13 @@ void ProfileEnd(Driver&, Arguments& arguments) {
   profile->node().Destroy();
 }
 DRIVE_COMMAND(ProfileEnd, "profile-end", "TITLE: prints a table row of those times");
+
+void Draw(Driver& driver, Arguments& arguments) {
+  if (arguments.Take("on")) return driver.DrawEveryFrame(true);
+  if (arguments.Take("off")) return driver.DrawEveryFrame(false);
+  throw Failure("draw on or draw off?");
+}
+DRIVE_COMMAND(Draw, "draw", "on | off: draws every frame from now on, as a window would, or not");
 
 }  // namespace
 }  // namespace Drive
