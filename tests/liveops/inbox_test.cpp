@@ -78,13 +78,16 @@ TEST_F(InboxTest, AMalformedCodeGivesNothing) {
   }
 }
 
-TEST_F(InboxTest, ACodeGivesFreeMinutesAndSkipsAChapterThatDoesNotExist) {
+TEST_F(InboxTest, ACodeGivesFreeMinutesAndSkipsAChapterOrBoosterThatDoesNotExist) {
   MyBoosterHelper::ClearBoosters();
   InboxHelper::ShowReportBonus(R"({"maxLevel": 999, "playerId": "moved", "commoditys": [
       {"boosterType": "booster_free_play", "minute": 30.9},
-      {"boosterType": "booster_wild", "count": 2, "minute": 30}]})");
+      {"boosterType": "booster_wild", "count": 2, "minute": 30},
+      {"boosterType": "booster_golden_goose", "count": 5}]})");
   Restart();
   Reward::GrantAllOwed();
+
+  EXPECT_FALSE(GameDataHelper::Get().GetGroupValue("boosters", "booster_golden_goose").IsObject());
 
   EXPECT_NEAR(MyBoosterHelper::GetBoosterRemainTime("booster_free_play").TotalMinutes(), 30, 0.1);
   EXPECT_FALSE(MyBoosterHelper::IsFreeing("booster_wild"));

@@ -53,6 +53,10 @@ void SetFreeUntil(std::string_view booster, DateTime moment) {
 
 }  // namespace
 
+bool MyBoosterHelper::IsKnown(std::string_view booster) {
+  return !booster.empty() && DefaultOf(booster).booster == booster;
+}
+
 std::int64_t MyBoosterHelper::GetBoosterNumber(std::string_view booster) {
   return GetBoosterNumber(GameDataHelper::Get(), booster);
 }

@@ -17,6 +17,9 @@ class GameDataHelper;
 // written has what "booster_config.csv" gives a new player.
 class MyBoosterHelper {
  public:
+  // Whether "booster_config.csv" lists it.
+  static bool IsKnown(std::string_view booster);
+
   static std::int64_t GetBoosterNumber(std::string_view booster);
   static std::int64_t GetBoosterNumber(const GameDataHelper& document, std::string_view booster);
 

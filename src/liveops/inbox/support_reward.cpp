@@ -1,5 +1,6 @@
 // What a code from the support team gives.
 
+#include "farm/boosters/my_booster_helper.h"
 #include "farm/boosters/my_const_helper.h"
 #include "farm/rewards/booster_get_scene.h"
 #include "flow/my_quindle_helper.h"
@@ -10,7 +11,8 @@
 namespace Quindle {
 namespace {
 
-// Absent when any of them is malformed.
+// Absent when any of them is malformed. A booster that this version does not know is left out: it
+// could be neither shown nor used.
 std::optional<std::vector<BoosterConfig>> ReadBoosters(const JsonValue& commoditys) {
   if (!commoditys.IsNull() && !commoditys.IsArray()) return std::nullopt;
   std::vector<BoosterConfig> boosters;
@@ -18,6 +20,7 @@ std::optional<std::vector<BoosterConfig>> ReadBoosters(const JsonValue& commodit
     const std::optional<std::string> booster = item["boosterType"].AsText();
     const JsonValue& count = item["count"];
     if (!booster || !(count.IsNull() || count.IsNumber())) return std::nullopt;
+    if (!MyBoosterHelper::IsKnown(*booster)) continue;
     const bool timed = *booster == MyConstHelper::kBoosterFreePlay;
     boosters.emplace_back(*booster, count.AsInt(), timed ? item["minute"].ToInt() : 0);
   }
