@@ -15,13 +15,18 @@
 #include "farm/boosters/my_const_helper.h"
 #include "flow/launch.h"
 #include "framework/helpers/loader_helper.h"
+#include "liveops/inbox/inbox_helper.h"
+#include "liveops/inbox/inbox_message_ui.h"
 #include "liveops/store/my_package_helper.h"
 #include "platform/common/files.h"
+#include "server/server_message_helper.h"
 #include "services/purchases/orvel_purchasing_helper.h"
 #include "services/stand_ins/stand_in_store.h"
 #include "support/zip_bytes.h"
 #include "tools/drive/command.h"
 #include "tools/drive/monkey.h"
+#include "tools/drive/node_paths.h"
+#include "tools/drive/screens.h"
 
 namespace Drive {
 namespace {
@@ -33,8 +38,14 @@ namespace fs = std::filesystem;
 // tells how often it was granted, whatever else is won and spent.
 constexpr const char* kMarkedProduct = "marked";
 constexpr std::int64_t kMarkedUndos = 1'000'000;
+// Likewise each life has support mail a free reward of wild cards, which are otherwise won a few
+// at a time. At one a life, a folder's lives stay within half of the largest count thought sane.
+constexpr const char* kMarkedMail = "marked";  // the message's tag and text
+constexpr const char* kMarkedBooster = MyConstHelper::kBoosterWild;
+constexpr std::int64_t kMarkedWilds = 100'000;
 constexpr const char* kSerial = "kill_test_serial";
 constexpr const char* kPreferencesFile = "preferences.sqlite";
+constexpr const char* kInbox = "_____server_message";  // in the save document
 constexpr int kLivesPerFolder = 50;
 
 // What a life tells the parent, in shared memory that outlasts it.
@@ -133,6 +144,27 @@ void BuyMarkedProduct() {
        MyPackageHelper::BoostersToString({{MyConstHelper::kBoosterUndo, kMarkedUndos}})});
 }
 
+// Leaves the marked reward on the server, and fetches it into the inbox as opening it would.
+void MailMarkedReward(Driver& driver) {
+  const JsonValue wilds = JsonValue().Set("boosterType", kMarkedBooster).Set("count", kMarkedWilds);
+  const std::string code = JsonValue().Set("commoditys", JsonValue::Array{wilds}).Serialize();
+  const JsonValue content = JsonValue().Set("description", kMarkedMail).Set("code", code);
+  driver.Execute(fmt::format("mail {} {}", kMarkedMail, content.Serialize()));
+  ServerMessageHelper::Get().ListReceiveMessage();
+}
+
+// Presses the button of a marked message's row, then collect in the box that opens. The row is
+// made only for the button to fold away. The reward's own popup is left to the monkey.
+void CollectMarkedReward(Driver& driver) {
+  const std::vector<InboxMessageData> rows = InboxHelper::ServerMessages();
+  const auto marked = std::ranges::find(rows, kMarkedMail, &InboxMessageData::description);
+  if (marked == rows.end()) return;
+  marked->buttons.front().on_click(*Instantiate("inbox_news_ui")->Get<InboxMessageUI>());
+  driver.Settle();
+  if (TopScreen().Name() == "message_box_scene")
+    driver.Tap(CenterOf(FindNode("**/btn_green_long")));
+}
+
 void PlayUntilKilled(Driver& driver, Witness& witness, Platform::Random& random) {
   const auto reporter = RootNode().GetOrAdd<Reporter>();
   reporter->witness = &witness;
@@ -141,13 +173,28 @@ void PlayUntilKilled(Driver& driver, Witness& witness, Platform::Random& random)
   reporter->frames_left = random.Range(1, 1200);
   if (random.Value() < 0.5f) CommitTrap::commits_left = random.Range(1, 15);
 
+  // Of the moves that end on a quiet hub.
+  constexpr float kBuyShare = 0.3f;
+  constexpr float kCollectShare = 0.15f;
+  // Into a purchase that is on its way, or a reward that is owed but not yet granted.
+  const auto perhaps_kill_soon = [&] {
+    if (random.Value() < 0.3f) reporter->frames_left = random.Range(1, 10);
+  };
+
+  MailMarkedReward(driver);
   Monkey monkey(driver);
   while (true) {
     monkey.Move();
     const bool on_hub = TopScreen().Name() == "chapter_scene" && driver.BusyReason().empty();
-    if (!on_hub || random.Value() > 0.3f) continue;
-    if (random.Value() < 0.3f) reporter->frames_left = random.Range(1, 10);
-    BuyMarkedProduct();
+    const float chance = random.Value();
+    if (!on_hub || chance > kBuyShare + kCollectShare) continue;
+    if (chance < kBuyShare) {
+      perhaps_kill_soon();
+      BuyMarkedProduct();
+    } else {
+      CollectMarkedReward(driver);
+      perhaps_kill_soon();
+    }
   }
 }
 
@@ -162,14 +209,30 @@ JsonValue StoredSave(const fs::path& folder) {
   return *save;
 }
 
-std::int64_t UndosHeldOrOwed(const JsonValue& save) {
-  auto undos = save["boosters"][MyConstHelper::kBoosterUndo]["number"].ToLong();
+// How many marks the booster held or owed makes, whatever else was won and spent.
+std::int64_t MarksHeldOrOwed(const JsonValue& save, const char* booster, std::int64_t mark) {
+  auto count = save["boosters"][booster]["number"].ToLong();
   for (const auto& [debt, boosters] : save["owed_rewards"].Members()) {
     for (const JsonValue& item : boosters.Items()) {
-      if (item["booster"].AsText() == MyConstHelper::kBoosterUndo) undos += item["number"].ToLong();
+      if (item["booster"].AsText() == booster) count += item["number"].ToLong();
     }
   }
-  return undos;
+  return (count + mark / 2) / mark;
+}
+
+// How many marked messages the save counts as collected. Each may be collected only once.
+int MarkedMailCollected(const JsonValue& save) {
+  const JsonValue& inbox = save[kInbox];
+  std::set<std::string> marked;
+  for (const JsonValue& message : inbox["messages"].Items()) {
+    if (message["Tag"].AsText() == kMarkedMail)
+      marked.insert(message["MessageId"].AsText().value_or(""));
+  }
+  std::set<std::string> viewed;
+  for (const JsonValue& id : inbox["viewed"].Items()) {
+    Require(viewed.insert(id.AsText().value_or("")).second, "a message was collected twice");
+  }
+  return std::ranges::count_if(viewed, [&](const std::string& id) { return marked.contains(id); });
 }
 
 // `settled` is for after a start that was left in peace.
@@ -194,10 +257,15 @@ void Audit(const fs::path& folder, Witness& witness, bool settled) {
     Require(recorded.contains(transaction) || (!settled && open.Find(transaction)),
             "a payment was lost");
   }
-  const std::int64_t granted = (UndosHeldOrOwed(save) + kMarkedUndos / 2) / kMarkedUndos;
+  const std::int64_t granted = MarksHeldOrOwed(save, MyConstHelper::kBoosterUndo, kMarkedUndos);
   Require(granted == marked,
           fmt::format("{} packages were granted for {} bought", granted, marked));
+  const std::int64_t given = MarksHeldOrOwed(save, kMarkedBooster, kMarkedWilds);
+  const int collected = MarkedMailCollected(save);
+  Require(given == collected,
+          fmt::format("{} support rewards were granted for {} collected", given, collected));
   Require(!settled || open.Members().empty(), "the store still waits for a confirmation");
+  Require(!settled || save["owed_rewards"].Members().empty(), "a reward is still owed");
 }
 
 // --- The parent ---
@@ -241,19 +309,24 @@ void KillOnOneFolder(int kills, std::string_view first_save, Platform::Random& r
   Require(Live(folder, 0, random.Bits(), prepare) == 0, "the first save was not made");
   int in_mid_write = 0;
   int with_open_payment = 0;
+  int with_reward_owed = 0;
   for (int life = 1; life <= kills; ++life) {
     const auto play = [&](Driver& driver) { PlayUntilKilled(driver, witness, random); };
     const int status = Live(folder, life, random.Bits(), play);
     Require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the game failed by itself");
     in_mid_write += fs::exists(folder / "preferences.sqlite-journal");
     with_open_payment += Platform::ReadFile(folder / "stand_in_store.json").value_or("{}") != "{}";
+    with_reward_owed += !StoredSave(folder)["owed_rewards"].Members().empty();
     Audit(folder, witness, false);
   }
   const auto rest = [](Driver& driver) { driver.RunFor(20); };
   Require(Live(folder, kills + 1, random.Bits(), rest) == 0, "the last start failed");
   Audit(folder, witness, true);
-  fmt::print("{} save: {} kills, {} in mid-write, {} with a payment open; {} payments\n",
-             first_save, kills, in_mid_write, with_open_payment, witness.payment_count.load());
+  fmt::print(
+      "{} save: {} kills, {} in mid-write, {} with a payment open, {} with a reward owed; {} "
+      "payments, {} support rewards collected\n",
+      first_save, kills, in_mid_write, with_open_payment, with_reward_owed,
+      witness.payment_count.load(), MarkedMailCollected(StoredSave(folder)));
   munmap(memory, sizeof(Witness));
 }
 
