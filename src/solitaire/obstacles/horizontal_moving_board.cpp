@@ -1,5 +1,7 @@
 #include "solitaire/obstacles/horizontal_moving_board.h"
 
+#include <algorithm>
+
 #include "engine/draw/sprite_renderer.h"
 #include "framework/audio/my_audio_helper.h"
 #include "solitaire/obstacles/board_lock.h"
@@ -20,6 +22,9 @@ constexpr float kSlideInTime = 2;
 constexpr float kScrollDelay = 0.5f;
 constexpr float kScrollTimePerUnit = 0.1f;
 constexpr float kShortestScroll = 0.5f;
+// No layout of ours needs half as long; a card placed absurdly far would keep the board moving for
+// minutes.
+constexpr float kLongestScroll = 3;
 constexpr float kSoundPause = 2;
 
 constexpr float kArrowTime = 5;
@@ -75,7 +80,7 @@ void HorizontalMovingBoard::MovingBoard() {
   Node& board = solitaire_board->node();
   const float distance = std::abs(target - board.LocalPosition().x);
   // A scroll that is under way goes on until this one takes over.
-  const float seconds = std::max(distance * kScrollTimePerUnit, kShortestScroll);
+  const float seconds = std::clamp(distance * kScrollTimePerUnit, kShortestScroll, kLongestScroll);
   After(kScrollDelay, Guard([this, &board, target, seconds] {
           KillTweens(this);
           board.MoveXTo(target, seconds).SetId(this);
