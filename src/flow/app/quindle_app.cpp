@@ -39,12 +39,11 @@ void QuindleApp::OnAppStart() {
 void QuindleApp::OnAppResume() { GameDataHelper::Get().Save(); }
 
 void QuindleApp::OnAppActive(TimeSpan time_span) {
+  if (!start_application || time_span.TotalMinutes() <= kMinutesAwayBeforeReset) return;
   // A player who comes back to a video carries on: starting afresh would close the screen that
   // pays for it.
   if (GoogleAdHelper::Get().IsVideoShowing()) return;
-  if (start_application && time_span.TotalMinutes() > kMinutesAwayBeforeReset) {
-    MyQuindleHelper::ResetApplication();
-  }
+  MyQuindleHelper::ResetApplication();
 }
 
 void QuindleApp::OnAppExit() { GameDataHelper::Get().Save(); }
