@@ -11,7 +11,8 @@ namespace {
 // Far beyond any real level. Past them the deal would take minutes, or its sums overflow.
 constexpr size_t kMostCards = 500;
 constexpr int kMostBoardGroups = 100;
-constexpr int kLargestCount = 100;
+// A step card deals its count one by one while the board waits: twenty take six seconds.
+constexpr int kLargestCount = 20;
 constexpr int kLargestAmount = 1'000'000;
 constexpr float kFarthest = 1000;
 constexpr float kLargestCloud = 50;

@@ -30,6 +30,7 @@ TEST_F(LevelConfigTest, RefusesWhatCannotBePlayedAndSaysWhy) {
       {WithCard(R"("card_type": "normal", "number_string": "-2147483648")"), "card 0"},
       {WithCard(R"("card_type": "suit", "number": 5)"), "card 0"},
       {WithCard(R"("card_type": "suit", "number_string": "2_5")"), "card 0"},
+      {WithCard(R"("card_type": "step", "number": 21)"), "card 0"},
       {WithCard(normal, R"(, "hands": ["", "0_14"])"), "draw-pile card 1"},
       {WithCard(normal, R"(, "locks": [{"locks": [{"type": "suit", "number": 4}]}])"), "lock 0"},
   };
@@ -38,7 +39,7 @@ TEST_F(LevelConfigTest, RefusesWhatCannotBePlayedAndSaysWhy) {
     EXPECT_FALSE(LevelConfig::Read(text, problem)) << text;
     EXPECT_THAT(problem, HasSubstr(reason)) << text;
   }
-  EXPECT_TRUE(LevelConfig::Get(WithCard(R"("card_type": "step", "number": 99)"), "step"));
+  EXPECT_TRUE(LevelConfig::Get(WithCard(R"("card_type": "step", "number": 20)"), "step"));
 }
 
 TEST_F(LevelConfigTest, KindsThatTheTablesLackAreUnsupported) {
