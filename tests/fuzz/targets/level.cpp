@@ -21,6 +21,9 @@ constexpr std::string_view kBalanceEnding = "_r.json";
 constexpr const char* kButtons[] = {"**/left_hand", "**/left_hand", "**/undo_btn", "**/wild_btn",
                                     "**/step_btn"};
 constexpr int kMoves = 12;
+// The deal and the plays wait a frame here and there for each card, so the coarse frames of the
+// other targets would make a long draw pile seem stuck.
+constexpr double kFrameSeconds = 1.0 / 20;
 // The campaign's levels are large and much alike; those of the driver scripts each show one thing.
 constexpr int kOneShippedLevelIn = 25;
 
@@ -81,6 +84,7 @@ void RunLevel(const std::string& input) {
   if (!all.Contains(".json")) return;
 
   GameRun game;
+  game.driver.SetFrameSeconds(kFrameSeconds);
   game.LoadContent(FullSave());
   std::string problem;
   const std::optional<LevelConfig> level = LevelConfig::Read(files.front().bytes, problem);
