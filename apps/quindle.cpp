@@ -22,7 +22,7 @@ constexpr Platform::PixelSize kEmulatorWindow{1366, 768};
 
 void PrintProblem(const Engine::LogEntry& entry) {
   if (entry.level == Engine::LogLevel::kInfo) return;
-  const bool is_error = entry.level == Engine::LogLevel::kError;
+  const bool is_error = entry.level >= Engine::LogLevel::kHandledError;
   fmt::print(stderr, "{}: {}\n", is_error ? "error" : "warning", entry.message);
 }
 

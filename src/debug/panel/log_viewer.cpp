@@ -16,15 +16,16 @@ namespace {
 std::string ShortTime(DateTime time) { return fmt::format("{}:{:02}", time.Hour(), time.Minute()); }
 
 std::string Coloured(const DebugInfo& info) {
-  const char* color = info.type == LogLevel::kError     ? "red"
-                      : info.type == LogLevel::kWarning ? "yellow"
-                                                        : "white";
+  const char* color = info.type >= LogLevel::kHandledError ? "red"
+                      : info.type == LogLevel::kWarning    ? "yellow"
+                                                           : "white";
   return fmt::format("<color={}>{}</color>", color, info.condition);
 }
 
 LogLevel LevelOf(const DebugDropdown& option) {
   if (option.content == "1") return LogLevel::kWarning;
-  return option.content == "2" ? LogLevel::kError : LogLevel::kInfo;
+  // Errors of either kind.
+  return option.content == "2" ? LogLevel::kHandledError : LogLevel::kInfo;
 }
 
 }  // namespace

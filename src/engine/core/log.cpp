@@ -20,6 +20,7 @@ void Write(const LogEntry& entry) {
 
 void LogInfo(std::string message) { Write({LogLevel::kInfo, std::move(message)}); }
 void LogWarning(std::string message) { Write({LogLevel::kWarning, std::move(message)}); }
+void LogHandledError(std::string message) { Write({LogLevel::kHandledError, std::move(message)}); }
 void LogError(std::string message) { Write({LogLevel::kError, std::move(message)}); }
 
 void ReportException(const char* where, const std::exception& error) {

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-enum class LogLevel { kInfo, kWarning, kError };
+// From the least to the most grave.
+enum class LogLevel { kInfo, kWarning, kHandledError, kError };
 
 struct LogEntry {
   LogLevel level;
@@ -22,6 +23,9 @@ struct Log {
 
 void LogInfo(std::string message);
 void LogWarning(std::string message);
+// For errors that the game expects and copes with, such as a server that refuses a request: they
+// read as errors wherever the log is shown, but fail no test.
+void LogHandledError(std::string message);
 // For faults of the program itself: an error fails any test or driver run.
 void LogError(std::string message);
 

@@ -30,4 +30,8 @@ void LogHelper::LogWarning(std::string_view message) {
   if (Emits()) Engine::LogWarning(std::string(message));
 }
 
+void LogHelper::LogError(std::string_view message) {
+  if (Emits()) Engine::LogHandledError(std::string(message));
+}
+
 }  // namespace Lumbrix

@@ -8,8 +8,9 @@
 namespace Lumbrix {
 
 // Diagnostics about what the game expects and handles, such as a server that does not answer. An
-// optimised build emits none of them; any other passes them to the engine's log, errors as
-// warnings. For a fault of the program itself, which should fail a test, use Engine::LogError.
+// optimised build emits none of them; any other passes them to the engine's log, errors as handled
+// errors, which the debug panel shows in red. For a fault of the program itself, which should fail
+// a test, use Engine::LogError.
 class LogHelper {
  public:
   // Has the shipped build emit them too, for the rest of the run.
@@ -17,7 +18,7 @@ class LogHelper {
 
   static void Log(std::string_view message);
   static void LogWarning(std::string_view message);
-  static void LogError(std::string_view message) { LogWarning(message); }
+  static void LogError(std::string_view message);
   static void LogAssertion(std::string_view message) { LogError(message); }
   static void LogException(const std::exception& error) { LogError(error.what()); }
   static void Assert(bool holds, std::string_view message = "assertion failed") {

@@ -36,6 +36,9 @@ void Driver::NewWorld() {
   PerWorld<Log>().on_entry.Add([this](const LogEntry& entry) {
     if (entry.level == LogLevel::kError) errors.push_back(entry.message);
     if (entry.level == LogLevel::kWarning) fmt::print(stderr, "warning: {}\n", entry.message);
+    if (entry.level == LogLevel::kHandledError) {
+      fmt::print(stderr, "handled error: {}\n", entry.message);
+    }
   });
   // A new world draws into pictures of its own.
   if (drawing) drawing.emplace();
