@@ -26,6 +26,8 @@ constexpr float kBlankLeading = 0.2f;  // the part of a line that may stick out 
 
 constexpr float kUnlimited = std::numeric_limits<float>::max();
 
+bool IsBlank(char32_t code) { return code == ' ' || code == '\n' || code == U'\u3000'; }
+
 // Obeys the tag that `text` starts with, if any, and returns its length.
 size_t ReadTag(std::string_view text, std::vector<Color>& colors) {
   constexpr std::string_view kOpen = "<color=";
@@ -92,6 +94,31 @@ Block Fit(std::span<const PlacedCharacter> text, const TextStyle& style, Vec2 bo
   return block;
 }
 
+// The longest start of the text that fits with an ellipsis after it, at the size that it was fitted
+// to. Blanks before the ellipsis are dropped, and it takes the colour of the character before it.
+std::vector<PlacedCharacter> Shortened(const std::vector<PlacedCharacter>& text,
+                                       const TextStyle& style, float size, Vec2 box) {
+  constexpr char32_t kEllipsis = U'\u2026';
+  const auto cut = [&](size_t kept) {
+    std::vector<PlacedCharacter> start(text.begin(), text.begin() + kept);
+    while (!start.empty() && IsBlank(start.back().code)) start.pop_back();
+    PlacedCharacter& ellipsis = start.emplace_back();
+    ellipsis.code = kEllipsis;
+    ellipsis.offset = text[kept].offset;
+    ellipsis.advance = GetHost().fonts().Advance(kEllipsis);
+    if (start.size() > 1) ellipsis.color = start[start.size() - 2].color;
+    return start;
+  };
+  // The whole text does not fit, and an ellipsis alone has to do when nothing more does.
+  size_t fits = 0;
+  size_t too_long = text.size();
+  while (too_long - fits > 1) {
+    const size_t kept = (fits + too_long) / 2;
+    (Block(cut(kept), style, size, box.x).Fits(box) ? fits : too_long) = kept;
+  }
+  return cut(fits);
+}
+
 // Breaks the lines earlier until the last is more than a stray word or character, which looks lost
 // under a centred text.
 Block WithoutStub(Block block, std::span<const PlacedCharacter> text, const TextStyle& style) {
@@ -113,6 +140,10 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     : placed(ReadCharacters(text, style.tags)) {
   const Vec2 room = box.max - box.min;
   Block block = Fit(placed, style, room);
+  if (style.ellipsis && !block.Fits(room) && !placed.empty()) {
+    placed = Shortened(placed, style, block.size, room);
+    block = Block(placed, style, block.size, room.x);
+  }
   const bool centred = style.align.x == 0.5f;
   if (centred && text.find('\n') == text.npos) block = WithoutStub(std::move(block), placed, style);
   fitted_size = block.size;

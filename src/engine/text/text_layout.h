@@ -14,7 +14,8 @@ struct TextStyle {
   float line_spacing = 1;  // times the normal distance between lines
   Vec2 align{0.5f, 0.5f};  // (0, 0) is the box's bottom left, (1, 1) its top right
   bool wrap = true;
-  bool tags = true;  // whether <color=#RRGGBB>...</color> is obeyed or shown
+  bool tags = true;       // whether <color=#RRGGBB>...</color> is obeyed or shown
+  bool ellipsis = false;  // a text that still does not fit ends early, with "…"
 
   bool operator==(const TextStyle&) const = default;
 };
@@ -30,7 +31,8 @@ struct PlacedCharacter {
 
 // A UTF-8 text broken into lines and placed in a box, in the box's own units with y up. Lines break
 // at spaces, after hyphens and between Chinese characters, and inside a word only when it is wider
-// than the box. A text too large for its box overflows it. No graphics device is needed.
+// than the box. A text too large for its box overflows it, unless it is to end in an ellipsis. No
+// graphics device is needed.
 class TextLayout {
  public:
   TextLayout() = default;

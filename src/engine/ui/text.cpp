@@ -13,6 +13,7 @@ void Text::Bind(Fields& fields) {
   Graphic::Bind(fields);
   fields("text", text)("size", style.size)("min_size", style.min_size)("align", align);
   fields("wrap", style.wrap)("line_spacing", style.line_spacing)("tags", style.tags);
+  fields("ellipsis", style.ellipsis);
 }
 
 void Text::Draw(DrawList& list) {

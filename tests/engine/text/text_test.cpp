@@ -61,6 +61,29 @@ TEST_F(TextLayoutTest, ShrinksUntilWordsFitWholeButNotBelowTheLeastSize) {
   EXPECT_TRUE(cramped.Overflows());
 }
 
+TEST_F(TextLayoutTest, AnEllipsisEndsATextTooLargeForItsBoxAfterAllThatFits) {
+  const struct {
+    std::string text, room;  // the box is as large as `room` wants to be on one line
+    bool wrap;
+    std::u32string shown;
+  } cases[] = {
+      {"Hen", "Hen", false, U"Hen"},
+      {"Bartholomew Featherstone", "Bartholomew F…", false, U"Bartholomew F…"},
+      {"Big Barn", "Big …", false, U"Big…"},
+      {"快乐的农场主人", "快乐的…", false, U"快乐的…"},
+      {"one two three", "one two…", true, U"one two…"},  // rather than a second line
+      {"Moo", "", false, U"…"},
+  };
+  for (const auto& [text, room, wrap, shown] : cases) {
+    const Rect box{{0, 0}, TextLayout::PreferredSize(room, {})};
+    const TextLayout layout(text, {.wrap = wrap, .ellipsis = true}, box);
+    std::u32string codes;
+    for (const PlacedCharacter& character : layout.characters()) codes += character.code;
+    EXPECT_TRUE(codes == shown) << text;
+    EXPECT_EQ(layout.line_count(), 1) << text;
+  }
+}
+
 TEST_F(TextLayoutTest, ColourTagsNestAndAnythingMalformedIsShown) {
   const TextLayout tagged("<color=#FF0000>a<color=#00FF00>b</color>c</color>d", {}, {});
   std::vector<std::optional<Color>> colors;
