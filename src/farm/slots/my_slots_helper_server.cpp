@@ -11,6 +11,7 @@
 #include "proto/dice.pb.h"
 #include "server/proto_list.h"
 #include "server/server_call.h"
+#include "services/platform/platform_helper.h"
 
 namespace Quindle {
 
@@ -31,6 +32,14 @@ constexpr int kTestPlayerPoints = 20;
 
 using OnAnswer = std::function<void(const GetMatchResponse&)>;
 
+// The tournament's server groups its players by store rather than by operating system.
+template <class Request>
+Request NewTournamentRequest() {
+  auto request = ProtoDataUtility::NewRequest<Request>();
+  request.set_platform(PlatformHelper::GetPlatformString());
+  return request;
+}
+
 template <class Request>
 void Post(int command, const Request& request, OnAnswer on_answer) {
   CallServer<GetMatchResponse>(&ServerConfig::slots_server, command, request,
@@ -40,7 +49,7 @@ void Post(int command, const Request& request, OnAnswer on_answer) {
 }
 
 void PostRecord(const SolitairePlayer& player, std::int64_t score, OnAnswer on_answer) {
-  auto request = ProtoDataUtility::NewRequest<UpdateMatchRequest>();
+  auto request = NewTournamentRequest<UpdateMatchRequest>();
   Record& record = *request.mutable_record();
   record.set_social_id(player.social_id);
   record.set_social_platform(player.social_platform);
@@ -114,7 +123,7 @@ void MySlotsHelper::DownloadPlayers(const std::string& match_id, const std::stri
 
 void MySlotsHelper::DownloadResponse(const std::string& match_id, const std::string& room_id,
                                      OnAnswer callback) {
-  auto request = ProtoDataUtility::NewRequest<GetMatchRequest>();
+  auto request = NewTournamentRequest<GetMatchRequest>();
   request.set_player_id(GameDataHelper::Get().GetPlayerId());
   request.set_match_id(match_id);
   request.set_room_id(room_id);

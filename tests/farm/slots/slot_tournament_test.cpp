@@ -1,3 +1,5 @@
+#include <set>
+
 #include "backend/server.h"
 #include "data/game_data_helper.h"
 #include "engine/ui/button.h"
@@ -9,10 +11,13 @@
 #include "farm/slots/reels/slot_game.h"
 #include "farm/slots/reels/uisg_reel.h"
 #include "farm/slots/slot_scene.h"
+#include "framework/extensions/string_extension.h"
 #include "framework/helpers/loader_helper.h"
 #include "framework/helpers/my_system_helper.h"
 #include "framework/scenes/my_scene_manager.h"
 #include "platform/http_client.h"
+#include "platform/http_message.h"
+#include "proto/dice.pb.h"
 #include "services/notifications/notification_helper.h"
 #include "services/stand_ins/stand_in_notifications.h"
 #include "support/content_test.h"
@@ -31,6 +36,7 @@ class SlotTournamentTest : public ContentTest {
     host.clock().SetNow(DateTime(2024, 5, 16, 12));
     host.http().Route("quindle.invalid", [this](const Platform::HttpRequest& request) {
       uploads += request.Path() == "/slots/101";
+      if (request.Path().starts_with("/slots/")) sent.push_back(request);
       return online ? server.Handle(request) : Platform::HttpResponse::Failure("no network");
     });
     UseFiles({{"slots_config.csv", "header\n4,4,4,1,300,70\n"}});
@@ -82,7 +88,17 @@ class SlotTournamentTest : public ContentTest {
   bool online = true;
   int uploads = 0;
   int completed = 0;
+  std::vector<Platform::HttpRequest> sent;  // to the tournament's server
 };
+
+// The platform named by a request to the tournament's server.
+template <class Request>
+std::string PlatformOf(const Platform::HttpRequest& sent) {
+  Request request;
+  EXPECT_TRUE(request.ParseFromString(
+      StringExtension::FromBase64(Platform::DecodeForm(sent.body).at(1).second)));
+  return request.platform();
+}
 
 TEST_F(SlotTournamentTest, TheReelsStopInOrderOnTheDeckEvenAtAFewFramesASecond) {
   OpenScreen();
@@ -187,6 +203,37 @@ TEST_F(SlotTournamentTest, OnlyAScoreThatReachedTheServerHoldsUpTheNextMatch) {
   EXPECT_EQ(std::pair(result.rank, result.room_size), std::pair(1, 20));
   MySlotsHelper::ClearRewardMatch(result.match_id);
   EXPECT_TRUE(MySlotsHelper::UploadAvailable());
+}
+
+TEST_F(SlotTournamentTest, ALongNameEndsInAnEllipsisInsideItsRow) {
+  ProtoData::Dice::UpdateMatchRequest rival;
+  rival.mutable_record()->set_player_id("rival");
+  rival.mutable_record()->set_player_name("Bartholomew Featherstonehaugh");
+  rival.mutable_record()->set_score(1'000'000);  // first in the room
+  server.Handle(Platform::HttpRequest::PostForm(
+      "https://quindle.invalid/slots/101",
+      {{"requestId", "1"}, {"args", StringExtension::TOBase64(rival.SerializeAsString())}}));
+  OpenScreen();
+  Node& list = scene->node().InChildren<LeaderboardView>()->node();
+  const Text& name = *list.Find("viewport/content")->Child(0)->Child(0)->Find<Text>("player_name");
+  ASSERT_EQ(name.GetText(), "Bartholomew Featherstonehaugh");
+  EXPECT_FALSE(name.GetLayout().Overflows());
+  EXPECT_EQ(name.GetLayout().characters().back().code, U'\u2026');
+}
+
+TEST_F(SlotTournamentTest, RequestsNameTheStoreRatherThanTheDevice) {
+  Join();
+  MySlotsHelper::UploadScore(10, true);
+  RunFor(1);
+  std::set<std::string> commands;
+  for (const Platform::HttpRequest& request : sent) {
+    const bool upload = request.Path() == "/slots/101";
+    commands.insert(request.Path());
+    EXPECT_EQ(upload ? PlatformOf<ProtoData::Dice::UpdateMatchRequest>(request)
+                     : PlatformOf<ProtoData::Dice::GetMatchRequest>(request),
+              "GooglePlay");
+  }
+  EXPECT_THAT(commands, testing::ElementsAre("/slots/101", "/slots/102"));
 }
 
 TEST_F(SlotTournamentTest, TheDeadlineGetsThreeReminders) {
