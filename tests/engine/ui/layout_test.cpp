@@ -82,6 +82,23 @@ TEST_F(LayoutTest, ChangesDeepInsideReachTheOutermostFitterInOneFrame) {
   EXPECT_EQ(height(), 70);
 }
 
+TEST_F(LayoutTest, ARowTooLongForItsPlaceShrinksToFitAndGrowsBackToItsSize) {
+  Build(R"({"name": "row", "size": [200, 50],
+    "components": {"HorizontalLayoutGroup": {}, "ScaleToFit": {}},
+    "children": [{"name": "price",
+      "components": {"Text": {"text": "9", "wrap": false}, "ContentSizeFitter": {"width": true}}}]})");
+  const auto scale = [&] { return Find("row")->LocalScale().x; };
+  EXPECT_EQ(scale(), 1);
+
+  Find<Text>("row/price")->SetText("a price far too long for its row");
+  Step();
+  EXPECT_NEAR(scale() * Find("row/price")->Size().x, 200, 0.5);
+
+  Find<Text>("row/price")->SetText("9");
+  Step();
+  EXPECT_EQ(scale(), 1);
+}
+
 TEST_F(LayoutTest, NothingIsMeasuredInAFrameWithoutChanges) {
   Build(R"({"name": "row", "components": {"ContentSizeFitter": {"width": true},
       "HorizontalLayoutGroup": {"control_width": true}}})");
