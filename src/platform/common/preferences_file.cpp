@@ -3,10 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <stdexcept>
-
 #include <fmt/format.h>
 
+#include "platform/common/data_folder.h"
 #include "platform/common/hash.h"
 #include "platform/common/sqlite_statement.h"
 
@@ -162,8 +161,9 @@ fs::path PreferencesFile::MoveAside(const fs::path& damaged) const {
   std::error_code error;
   fs::rename(damaged, aside, error);
   if (error && fs::exists(fs::symlink_status(damaged))) {
-    throw std::runtime_error(fmt::format("cannot move the damaged saved data {} aside: {}",
-                                         damaged.string(), error.message()));
+    throw DataFolderError(
+        DataFolderError::Kind::kCannotWrite, damaged.parent_path(),
+        fmt::format("{} cannot be moved aside: {}", damaged.filename().string(), error.message()));
   }
   for (const char* side : kSideFiles) {
     fs::rename(WithSuffix(damaged, side), WithSuffix(aside, side), error);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/common/data_folder.h"
 #include "platform/common/preferences_file.h"
 #include "platform/common/sqlite_statement.h"
 
@@ -40,8 +41,9 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, Durabili
           "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value, digest TEXT)") &&
       AddDigests() && Reload();
   if (!read || sqlite3_db_readonly(handle, "main")) {
-    throw std::runtime_error(fmt::format("cannot use the saved data {}: {}", file.string(),
-                                         read ? "it is read-only" : sqlite3_errmsg(handle)));
+    throw DataFolderError(DataFolderError::Kind::kCannotWrite, file.parent_path(),
+                          fmt::format("{}: {}", file.filename().string(),
+                                      read ? "it is read-only" : sqlite3_errmsg(handle)));
   }
   // Without a copy the next damage would lose everything; but it is no reason not to play.
   static_cast<void>(stored.KeepCopyOf(handle));

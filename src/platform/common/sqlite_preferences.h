@@ -15,7 +15,7 @@ namespace Platform {
 class SqlitePreferences final : public Preferences {
  public:
   // A file that cannot be used is moved aside, and the copy of its last sound state, if there is
-  // one, takes its place: see recovery(). Throws when even that fails.
+  // one, takes its place: see recovery(). Throws DataFolderError when even that fails.
   explicit SqlitePreferences(const std::filesystem::path& file,
                              Durability durability = Durability::kOnDisk);
   // Flushes.

@@ -165,6 +165,24 @@ TEST_F(PreferencesFileOtherTest, AMissingFileComesBackFromTheCopy) {
   EXPECT_EQ(ReadFile(folder.path() / "preferences-damaged-1.sqlite-journal"), "stale");
 }
 
+TEST_F(PreferencesFileOtherTest, AFileFromBeforeDigestsIsSound) {
+  sqlite3* old = nullptr;
+  sqlite3_open(file.c_str(), &old);
+  sqlite3_exec(old,
+               "CREATE TABLE preferences (key TEXT PRIMARY KEY, value);"
+               "INSERT INTO preferences VALUES ('coins', 4)",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(old);
+  {
+    SqlitePreferences preferences(file);
+    EXPECT_FALSE(preferences.recovery());
+    EXPECT_EQ(preferences.GetInt("coins"), 4);
+    preferences.SetInt("coins", 5);
+  }
+  EXPECT_FALSE(PreferencesFile::Problem(file));
+  EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 5);
+}
+
 TEST_F(PreferencesFileOtherTest, AFirstStartAndASoundFileNeedNoRecovery) {
   EXPECT_FALSE(SqlitePreferences(file).recovery());
   EXPECT_FALSE(SqlitePreferences(file).recovery());
