@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/common/data_folder.h"
@@ -49,8 +51,9 @@ SqliteDatabase Open(const fs::path& file, int flags) {
 Status Snapshot(sqlite3* source, const fs::path& target) {
   const fs::path temporary = WithSuffix(target, ".new");
   std::error_code ignored;
-  for (const char* side : PreferencesFile::kSideFiles)
+  for (const char* side : PreferencesFile::kSideFiles) {
     fs::remove(WithSuffix(temporary, side), ignored);
+  }
   fs::remove(temporary, ignored);  // left by a run that died while writing it
 
   SqliteDatabase copy = Open(temporary, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -65,9 +68,11 @@ Status Snapshot(sqlite3* source, const fs::path& target) {
         fmt::format("cannot copy the preferences to {}: {}", target.string(), said));
   }
   SyncFile(temporary);
-  fs::rename(temporary, target, ignored);
-  if (ignored)
-    return Status::Failure(fmt::format("cannot write {}: {}", target.string(), ignored.message()));
+  std::error_code renamed;
+  fs::rename(temporary, target, renamed);
+  if (renamed) {
+    return Status::Failure(fmt::format("cannot write {}: {}", target.string(), renamed.message()));
+  }
   SyncFolderOf(target);
   return Status::Ok();
 }
@@ -108,7 +113,12 @@ std::optional<Recovery> PreferencesFile::StartFromCopy(Recovery recovery) const 
     return recovery;
   }
   const SqliteDatabase copy = Open(copy_file, SQLITE_OPEN_READONLY);
-  if (Snapshot(copy.get(), file)) recovery.start = Recovery::Start::kFromCopy;
+  // Starting afresh instead would soon write over the copy.
+  if (const Status restored = Snapshot(copy.get(), file); !restored) {
+    throw DataFolderError(DataFolderError::Kind::kCannotWrite, file.parent_path(),
+                          restored.error());
+  }
+  recovery.start = Recovery::Start::kFromCopy;
   return recovery;
 }
 
