@@ -9,9 +9,11 @@
 #include "engine/assets/bundle.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
+#include "flow/app/unusable_data_folder.h"
 #include "flow/launch.h"
 #include "flow/shipped_bundles.h"
 #include "platform/common/command_line.h"
+#include "platform/common/data_folder.h"
 #include "platform/common/temporary_folder.h"
 #include "platform/desktop/desktop_host.h"
 #include "tools/emulate/headless_emulator.h"
@@ -42,25 +44,51 @@ void ListenToWorld() {
   });
 }
 
-// False when the emulator met a problem.
-bool Play(const Platform::Options& options) {
-  // A damaged installation is refused before anything is opened or stored.
-  const auto bundles = Quindle::OpenShippedBundles(Platform::ShippedFolder());
-  Platform::DesktopHost host(options);
-  Backend::Server::RunInside(host);
-  for (const auto& bundle : bundles) SetIcon(host, *bundle);
-  Engine::FrameLoop loop(host);
-  ListenToWorld();
-  if (!Quindle::MyEmulatorHelper::StartEmulator()) Quindle::Launch();
-
+void RunFrames(Platform::DesktopHost& host, Engine::FrameLoop& loop) {
   const auto& report = Engine::PerWorld<Quindle::EmulatorReport>();
   for (double last_frame = host.clock().RealSeconds(); !loop.HasQuit();) {
-    if (report.finished && (report.failed || options.headless)) break;
+    if (report.finished && (report.failed || host.options().headless)) break;
     host.window().WaitForNextFrame();
     const double now = host.clock().RealSeconds();
     loop.Step(now - std::exchange(last_frame, now));
   }
-  return !report.failed;
+}
+
+// Tells the player in the window, from a data folder that goes with it, why the game cannot start
+// on theirs. Without a window the error line is all there is.
+void RefuseDataFolder(Platform::Options options, const Platform::DataFolderError& error) {
+  if (options.headless) throw error;
+  fmt::print(stderr, "quindle: {}\n", error.what());
+  const Platform::TemporaryFolder scratch;
+  options.data_dir = scratch.path();
+  Platform::DesktopHost host(options);
+  Engine::FrameLoop loop(host);
+  ListenToWorld();
+  using enum Quindle::DataFolderTrouble;
+  const bool in_use = error.kind == Platform::DataFolderError::Kind::kInUse;
+  Quindle::LaunchWithoutDataFolder(in_use ? kInUse : kCannotWrite, error.folder.string(),
+                                   error.reason);
+  RunFrames(host, loop);
+}
+
+// False when the emulator met a problem, or the game could not start.
+bool Play(const Platform::Options& options) {
+  // A damaged installation is refused before anything is opened or stored.
+  const auto bundles = Quindle::OpenShippedBundles(Platform::ShippedFolder());
+  std::optional<Platform::DesktopHost> host;
+  try {
+    host.emplace(options);
+  } catch (const Platform::DataFolderError& error) {
+    RefuseDataFolder(options, error);
+    return false;
+  }
+  Backend::Server::RunInside(*host);
+  for (const auto& bundle : bundles) SetIcon(*host, *bundle);
+  Engine::FrameLoop loop(*host);
+  ListenToWorld();
+  if (!Quindle::MyEmulatorHelper::StartEmulator()) Quindle::Launch();
+  RunFrames(*host, loop);
+  return !Engine::PerWorld<Quindle::EmulatorReport>().failed;
 }
 
 bool Run(Platform::Options options) {

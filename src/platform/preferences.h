@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +10,18 @@
 #include "platform/status.h"
 
 namespace Platform {
+
+// What was done, when the preferences were opened, about stored ones that could not be used.
+struct Recovery {
+  enum class Start {
+    kFromCopy,  // from the copy made the last time that they were found sound
+    kAfresh,    // there was no sound copy
+  };
+
+  Start start = Start::kAfresh;
+  std::string problem;            // in the words of the system
+  std::filesystem::path kept_as;  // where the file now lies; empty when it was missing
+};
 
 // Small values kept by key from one run to the next. Changes are seen at once and stored by
 // Flush(), all of them or none. Reading a key as another type than it has gives the fallback.
@@ -32,6 +45,10 @@ class Preferences {
   // After a failure the changes are kept, and the next flush tries them again.
   Status Flush();
 
+  // Set when the stored preferences had to be replaced, until the player has been told.
+  const std::optional<Recovery>& recovery() const { return replaced; }
+  void ForgetRecovery() { replaced.reset(); }
+
  protected:
   using Values = std::map<std::string, Value, std::less<>>;
   // A key without a value has been deleted.
@@ -40,6 +57,8 @@ class Preferences {
   // Forgets all changes and starts again from what is stored.
   void Load(Values stored);
   virtual Status Commit(const Changes& changes) = 0;
+
+  std::optional<Recovery> replaced;
 
  private:
   void Set(std::string_view key, Value value);

@@ -50,6 +50,3 @@ bundle=data/Vantry-GooglePlay/local.assetbundle
 cp --remove-destination "$1/$bundle" "$scratch/damaged/$bundle"
 dd if=/dev/zero of="$scratch/damaged/$bundle" bs=1024 seek=500 count=1 conv=notrunc status=none
 refuses 'local.assetbundle is damaged' "$scratch/damaged/bin/quindle" --headless --data-dir "$data"
-
-head -c 8192 /dev/zero | tr '\0' x >"$data/preferences.sqlite"
-refuses 'saved data' "$bin/quindle" --headless --data-dir "$data"

@@ -14,6 +14,7 @@
 #include "data/game_data_helper.h"
 #include "farm/boosters/my_const_helper.h"
 #include "flow/launch.h"
+#include "framework/extensions/string_extension.h"
 #include "framework/helpers/loader_helper.h"
 #include "liveops/inbox/inbox_helper.h"
 #include "liveops/inbox/inbox_message_ui.h"
@@ -21,6 +22,7 @@
 #include "platform/common/files.h"
 #include "server/server_message_helper.h"
 #include "services/purchases/orvel_purchasing_helper.h"
+#include "services/purchases/purchasing_data.h"
 #include "services/stand_ins/stand_in_store.h"
 #include "support/zip_bytes.h"
 #include "tools/drive/command.h"
@@ -38,6 +40,10 @@ namespace fs = std::filesystem;
 // tells how often it was granted, whatever else is won and spent.
 constexpr const char* kMarkedProduct = "marked";
 constexpr std::int64_t kMarkedUndos = 1'000'000;
+// Some purchases of it are declined. Their packages carry a number, so that the audit can tell
+// whether one of them came back.
+constexpr const char* kDeclinedPrefix = "declined ";
+constexpr int kMostDeclines = 4096;
 // Likewise each life has support mail a free reward of wild cards, which are otherwise won a few
 // at a time. At one a life, a folder's lives stay within half of the largest count thought sane.
 constexpr const char* kMarkedMail = "marked";  // the message's tag and text
@@ -54,6 +60,8 @@ struct Witness {
   std::atomic<int> stored;   // the last one that a finished save held
   std::atomic<int> payment_count;
   std::array<std::array<char, 64>, 2000> payments;
+  std::atomic<int> decline_count;                         // started
+  std::array<std::atomic<bool>, kMostDeclines> declined;  // the store's answer has been heard
 
   std::set<std::string> Payments() const {
     std::set<std::string> transactions;
@@ -138,11 +146,46 @@ void StartWithMarkedProduct(Driver& driver) {
   driver.Execute("payments buy");
 }
 
-void BuyMarkedProduct() {
-  OrvelPurchasingHelper::Get().OnPurchaseClicked(
-      {kMarkedProduct,
-       MyPackageHelper::BoostersToString({{MyConstHelper::kBoosterUndo, kMarkedUndos}})});
+PurchasingItem MarkedPackage() {
+  return {kMarkedProduct,
+          MyPackageHelper::BoostersToString({{MyConstHelper::kBoosterUndo, kMarkedUndos}})};
 }
+
+// The store answers each of these with a declined payment, which the witness hears of. One at a
+// time and with no other purchase of the product started meanwhile, so that the package that the
+// answer takes, the newest of the product, is this one unless a delivery took it first.
+class Decliner {
+ public:
+  explicit Decliner(Witness& witness) : witness(witness) {
+    OrvelPurchasingHelper::Get().failure_reason_changed.Add([this](PurchaseFailureReason why) {
+      if (why == PurchaseFailureReason::kPaymentDeclined && declining) {
+        this->witness.declined.at(*std::exchange(declining, std::nullopt)) = true;
+      }
+    });
+  }
+
+  bool IsDeclining() const { return declining.has_value(); }
+
+  void Decline() {
+    // The store delivers what is paid for already, rather than sell it again.
+    const bool paid = std::ranges::count(StandInStore::OpenPurchases(), kMarkedProduct,
+                                         &Purchase::product_id) > 0;
+    const bool for_sale =
+        OrvelPurchasingHelper::Get().GetProductMetadata(kMarkedProduct).has_value();
+    if (declining || paid || !for_sale || witness.decline_count >= kMostDeclines) return;
+    declining = witness.decline_count++;
+    PurchasingItem package = MarkedPackage();
+    package.identifier = kDeclinedPrefix + std::to_string(*declining);
+    auto& store = PerWorld<StandInStore>();
+    const auto answer = std::exchange(store.scripted_answer, StandInStore::kDeclineButton);
+    OrvelPurchasingHelper::Get().OnPurchaseClicked(package);
+    store.scripted_answer = answer;
+  }
+
+ private:
+  Witness& witness;
+  std::optional<int> declining;
+};
 
 // Leaves the marked reward on the server, and fetches it into the inbox as opening it would.
 void MailMarkedReward(Driver& driver) {
@@ -175,6 +218,7 @@ void PlayUntilKilled(Driver& driver, Witness& witness, Platform::Random& random)
 
   // Of the moves that end on a quiet hub.
   constexpr float kBuyShare = 0.3f;
+  constexpr float kDeclineShare = 0.1f;
   constexpr float kCollectShare = 0.15f;
   // Into a purchase that is on its way, or a reward that is owed but not yet granted.
   const auto perhaps_kill_soon = [&] {
@@ -182,15 +226,21 @@ void PlayUntilKilled(Driver& driver, Witness& witness, Platform::Random& random)
   };
 
   MailMarkedReward(driver);
+  Decliner decliner(witness);
   Monkey monkey(driver);
   while (true) {
     monkey.Move();
     const bool on_hub = TopScreen().Name() == "chapter_scene" && driver.BusyReason().empty();
     const float chance = random.Value();
-    if (!on_hub || chance > kBuyShare + kCollectShare) continue;
+    if (!on_hub || chance > kBuyShare + kDeclineShare + kCollectShare) continue;
     if (chance < kBuyShare) {
+      if (decliner.IsDeclining()) continue;
       perhaps_kill_soon();
-      BuyMarkedProduct();
+      OrvelPurchasingHelper::Get().OnPurchaseClicked(MarkedPackage());
+    } else if (chance < kBuyShare + kDeclineShare) {
+      // Mostly after the answer, before anything else is saved.
+      reporter->frames_left = random.Range(1, 12);
+      decliner.Decline();
     } else {
       CollectMarkedReward(driver);
       perhaps_kill_soon();
@@ -202,6 +252,7 @@ void PlayUntilKilled(Driver& driver, Witness& witness, Platform::Random& random)
 
 JsonValue StoredSave(const fs::path& folder) {
   const Platform::SqlitePreferences preferences(folder / kPreferencesFile);
+  Require(!preferences.recovery(), "the saved data was damaged");
   const std::string key = GameDataHelper::kPlayData;
   Require(!preferences.HasKey(key + ".unreadable1"), "the game could not read the save");
   const std::optional<JsonValue> save = JsonValue::Parse(preferences.GetString(key));
@@ -235,8 +286,25 @@ int MarkedMailCollected(const JsonValue& save) {
   return std::ranges::count_if(viewed, [&](const std::string& id) { return marked.contains(id); });
 }
 
+// A package of a declined purchase that is still waiting for the store's answer.
+void RequireNoDeclinedPackage(const fs::path& folder, const Witness& witness) {
+  const Platform::SqlitePreferences preferences(folder / kPreferencesFile);
+  const std::string text =
+      StringExtension::TryFromBase64(preferences.GetString("PurchasingData")).value_or("");
+  // Nothing has been bought yet, or what was stored reads as nothing to the game too.
+  const std::optional<JsonValue> pending = JsonValue::Parse(text);
+  if (!pending) return;
+  for (const JsonValue& package : (*pending)["packages"].Items()) {
+    const std::string identifier = package["identifier"].AsText().value_or("");
+    if (!identifier.starts_with(kDeclinedPrefix)) continue;
+    Require(!witness.declined.at(std::stoi(identifier.substr(std::strlen(kDeclinedPrefix)))),
+            "the package of a declined purchase came back");
+  }
+}
+
 // `settled` is for after a start that was left in peace.
 void Audit(const fs::path& folder, Witness& witness, bool settled) {
+  RequireNoDeclinedPackage(folder, witness);
   const JsonValue save = StoredSave(folder);
   Require(save[kSerial].AsInt() >= witness.stored, "a finished save was lost");
 
@@ -324,9 +392,11 @@ void KillOnOneFolder(int kills, std::string_view first_save, Platform::Random& r
   Audit(folder, witness, true);
   fmt::print(
       "{} save: {} kills, {} in mid-write, {} with a payment open, {} with a reward owed; {} "
-      "payments, {} support rewards collected\n",
+      "payments, {} declined, {} support rewards collected\n",
       first_save, kills, in_mid_write, with_open_payment, with_reward_owed,
-      witness.payment_count.load(), MarkedMailCollected(StoredSave(folder)));
+      witness.payment_count.load(),
+      std::ranges::count_if(witness.declined, [](const auto& heard) { return heard.load(); }),
+      MarkedMailCollected(StoredSave(folder)));
   munmap(memory, sizeof(Witness));
 }
 

@@ -1,6 +1,7 @@
 #include "data/quindle_player_helper.h"
 #include "data/version.h"
 #include "farm/rewards/reward.h"
+#include "flow/app/recovery_notice.h"
 #include "flow/hub/chapter_scene.h"
 #include "flow/hub/my_fly_effect_helper.h"
 #include "flow/my_quindle_helper.h"
@@ -49,7 +50,7 @@ void MyQuindleHelper::JoinApplication(Action done) {
   const Action on_bar_full = [open_hub] {
     UpdateConfigs();
     MySaleHelper::ResetSale();
-    UpdateApplication(open_hub);
+    TellOfReplacedSave([open_hub] { UpdateApplication(open_hub); });
   };
   const Action fill_bar = [home, on_bar_full] { home->ButtonStart(on_bar_full); };
   LoadBundles([fill_bar] { StartServices(fill_bar); });

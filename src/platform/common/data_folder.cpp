@@ -24,6 +24,15 @@ fs::path DataFolder::DefaultPath() {
   return fs::path(home) / ".local/share/quindle";
 }
 
+DataFolderError::DataFolderError(Kind kind, fs::path folder, std::string reason)
+    : std::runtime_error(
+          kind == Kind::kInUse
+              ? fmt::format("another copy of the game is using the data folder {}", folder.string())
+              : fmt::format("cannot write to the data folder {}: {}", folder.string(), reason)),
+      kind(kind),
+      folder(std::move(folder)),
+      reason(std::move(reason)) {}
+
 DataFolder::DataFolder(fs::path path) : folder(std::move(path)) {
   std::error_code error;
   fs::create_directories(folder, error);
@@ -32,14 +41,12 @@ DataFolder::DataFolder(fs::path path) : folder(std::move(path)) {
   }
   if (lock < 0) {
     if (!error) error.assign(errno, std::generic_category());
-    throw std::runtime_error(
-        fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()));
+    throw DataFolderError(DataFolderError::Kind::kCannotWrite, folder, error.message());
   }
   // A file system that has no locks at all is no reason not to play.
   if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(lock);
-    throw std::runtime_error(
-        fmt::format("another copy of the game is using the data folder {}", folder.string()));
+    throw DataFolderError(DataFolderError::Kind::kInUse, folder, "it is locked");
   }
 }
 

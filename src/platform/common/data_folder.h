@@ -1,10 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace Platform {
+
+// Why the game cannot keep its data in a folder. The message is one line for the player.
+class DataFolderError final : public std::runtime_error {
+ public:
+  enum class Kind { kCannotWrite, kInUse };
+
+  DataFolderError(Kind kind, std::filesystem::path folder, std::string reason);
+
+  Kind kind;
+  std::filesystem::path folder;
+  std::string reason;  // in the words of the system
+};
 
 // Sole use of the folder in which the game keeps its data. Two copies of the game on one folder
 // would overwrite each other's progress. The system lifts the lock however the process ends.
@@ -13,7 +26,7 @@ class DataFolder {
   // "quindle" in the user's XDG data home.
   static std::filesystem::path DefaultPath();
 
-  // Makes the folder if need be. Throws when it cannot be written to or is in use.
+  // Makes the folder if need be. Throws DataFolderError when it cannot be written to or is in use.
   explicit DataFolder(std::filesystem::path path);
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;

@@ -14,7 +14,8 @@ namespace Platform {
 // of it or none.
 class SqlitePreferences final : public Preferences {
  public:
-  // Throws when the file cannot be read or written, and leaves it as it was.
+  // A file that cannot be used is moved aside, and the copy of its last sound state, if there is
+  // one, takes its place: see recovery(). Throws DataFolderError when even that fails.
   explicit SqlitePreferences(const std::filesystem::path& file,
                              Durability durability = Durability::kOnDisk);
   // Flushes.
@@ -26,6 +27,7 @@ class SqlitePreferences final : public Preferences {
  private:
   Status Commit(const Changes& changes) override;
   bool Execute(const char* sql);
+  bool AddDigests();
   bool Store(const std::string& key, const std::optional<Value>& value);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;

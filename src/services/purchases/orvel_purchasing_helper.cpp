@@ -6,6 +6,7 @@
 #include "data/game_data_helper.h"
 #include "framework/configs/csv_table.h"
 #include "framework/extensions/memory_string_extensions.h"
+#include "framework/helpers/player_prefs_helper.h"
 #include "framework/localization/localization_helper.h"
 #include "services/purchases/purchasing_data.h"
 
@@ -57,7 +58,9 @@ PurchaseProcessingResult OrvelPurchasingHelper::ProcessPurchase(const Purchase& 
 
 void OrvelPurchasingHelper::OnPurchaseFailed(const std::string& product_id,
                                              PurchaseFailureReason reason) {
+  // Stored at once: a package that a crash brought back could be handed out for a later payment.
   PurchasingData::Get().Clear(product_id);
+  PlayerPrefsHelper::Flush();
   ReportFailure(reason);
 }
 
