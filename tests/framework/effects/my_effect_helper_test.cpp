@@ -150,5 +150,19 @@ TEST_F(MyEffectHelperTest, ARewardBubbleListsItsRowsAndStaysOnScreen) {
   }
 }
 
+TEST_F(MyEffectHelperTest, ABubbleAboutARowOfATableStaysAmongTheRows) {
+  UseFiles({{"reward_booster_ui.prefab", R"({"size": [200, 220],
+      "children": [{"name": "number", "components": {"Text": {}}}]})"}});
+  // A title above a table whose first row lies at its top, as on the tournament's board.
+  Node& canvas = OpenCanvas(R"({"name": "title", "position": [560, 380], "size": [500, 90]},
+      {"name": "table", "position": [560, -100], "size": [660, 840], "components": {"RectMask": {}},
+       "children": [{"name": "row", "position": [-10, 370], "size": [640, 96]}]})");
+  MyEffectHelper::CreateBoosters(*canvas.Find("table/row"), {{"booster_a", 2000}});
+  RunFor(0.3);
+  const Rect bubble = BoundsIn(OpenBubble()->node(), canvas);
+  const Rect table = BoundsIn(*canvas.Find("table"), canvas);
+  EXPECT_TRUE(table.Contains(bubble.min) && table.Contains(bubble.max));
+}
+
 }  // namespace
 }  // namespace Lumbrix
