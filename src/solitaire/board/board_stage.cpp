@@ -8,8 +8,9 @@ namespace {
 
 constexpr Vec2 kStageHalfSize = View::kReferenceSize / 2.f;
 constexpr Vec2 kCardHalfSize{0.75f, 1.05f};
-// How far inside the edge a thing starts to fade.
-constexpr float kFadeDistance = 0.3f;
+// How far inside the edge a thing starts to fade: about a card's width, so that a card that a
+// scroll brings in comes into sight smoothly.
+constexpr float kFadeDistance = 1.5f;
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace Quindle {
 // Keeps whatever lies on the board beyond the part of the view that every window shows out of
 // sight. Layouts are made for that part, so a wider or taller window must not show more of a board
 // than a 16:9 one does: neither the cards that a wide board holds out of reach, nor the next part
-// of a tall one. What straddles the edge stays whole, and fades as it leaves.
+// of a tall one. What comes near the edge fades, and is gone once a 16:9 window would not show it.
 class BoardStage final : public Component {
  public:
   // How clear of sight a thing at this world point, of a card's size, is: 0 wholly out, 1 in.

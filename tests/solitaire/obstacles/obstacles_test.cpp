@@ -149,9 +149,9 @@ TEST_F(ObstaclesTest, AWideWindowShowsNoMoreOfAWideBoardThanAnyOther) {
     const Ref<StageFade> fade = pokers[index]->node().Get<StageFade>();
     return fade ? fade->alpha : 1;
   };
-  // Beyond the last card in reach, one straddles the edge of a 16:9 window and stays whole.
+  // Beyond the last card in reach, one straddles the edge of a 16:9 window and is seen in part.
   EXPECT_EQ(shown(2), 1);
-  EXPECT_EQ(shown(3), 1);
+  EXPECT_GT(shown(3), 0);
   EXPECT_EQ(shown(4), 0);
   Play(0);
   RunFor(2);
