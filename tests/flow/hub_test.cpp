@@ -1,10 +1,13 @@
 #include "engine/core/view.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectangles.h"
 #include "engine/ui/text.h"
 #include "flow/hub/chapter_scene.h"
 #include "flow/hub/hub_paths.h"
 #include "flow/hub/my_fly_effect_helper.h"
 #include "flow/my_stack_helper.h"
 #include "framework/input/hand_system_helper.h"
+#include "framework/scenes/ui_canvas.h"
 #include "framework/scenes/ui_effect_helper.h"
 #include "support/content_test.h"
 
@@ -53,6 +56,33 @@ TEST_F(HubTest, ABadgeLandsOnAButtonInSightAndGivesTheInputBack) {
   button->SetActive(false);
   EXPECT_FALSE(MyFlyEffectHelper::ShowOnlineEffect(button, "fly_level_slot_ui", 1, nullptr));
   EXPECT_FALSE(HandSystemHelper::Get().IsBusying());
+}
+
+TEST_F(HubTest, TheBetToastCrossesTheWholeScreenAtEveryShapeWithItsTextOnIt) {
+  for (const Vec2 screen :
+       {Vec2(1440, 1080), Vec2(1920, 1080), Vec2(2520, 1080), Vec2(3840, 1080)}) {
+    SCOPED_TRACE(screen.x);
+    PerWorld<View>().SetScreenSize(screen);
+    RunFor(0.1);
+    hub->InstantiateToastMessage("x3");
+    Node& canvas = hub->GetUICanvas()->node();
+    const Ref<Node> toast = canvas.Find("toast_message_play_bet_ui");
+    Node& band = toast->InChildren<Image>()->node();
+    Node& label = toast->InChildren<Text>()->node();
+    const Rect view = canvas.LocalRect();
+    EXPECT_LE(BoundsIn(band, canvas).max.x, view.min.x + 1);
+    for (int frame = 0; frame < 36; ++frame) {
+      Step();
+      const Rect under = BoundsIn(band, canvas);
+      const Rect text = BoundsIn(label, canvas);
+      if (text.max.x > view.min.x)
+        EXPECT_TRUE(under.Contains(text.min) && under.Contains(text.max));
+    }
+    const Rect shown = BoundsIn(band, canvas);
+    EXPECT_NEAR(shown.min.x, view.min.x, 1);
+    EXPECT_NEAR(shown.max.x, view.max.x, 1);
+    RunFor(1);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/core/view.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rectangles.h"
 #include "framework/extensions/transform_extension.h"
 #include "framework/input/escape_input_helper.h"
 #include "framework/input/mouse_helper.h"
@@ -17,7 +19,25 @@ constexpr int kBackKeyOrder = 0;
 // Canvas pixels.
 constexpr float kTailLength = 24;
 constexpr float kTailInset = 64;  // keeps the tail off the body's round corners
-constexpr float kScreenMargin = 12;
+constexpr float kEdgeMargin = 12;
+
+// Where a bubble about this widget may lie, in canvas pixels: the screen or, for a widget shown
+// through a clipped view such as a table, that view, so that the bubble stays among the rows and
+// leaves the table's title and whatever lies around it in sight.
+Rect AllowedArea(const Node& widget) {
+  const Vec2 half_screen = PerWorld<View>().WorldSize() * kPixelsPerUnit / 2.f;
+  Rect area{-half_screen, half_screen};
+  if (const Ref<RectMask> view = widget.InParents<RectMask>()) {
+    const auto corners = WorldCorners(view->node());
+    Vec2 low = Vec2(corners[0]), high = low;
+    for (const Vec3& corner : corners) {
+      low = glm::min(low, Vec2(corner));
+      high = glm::max(high, Vec2(corner));
+    }
+    area = {glm::max(area.min, low * kPixelsPerUnit), glm::min(area.max, high * kPixelsPerUnit)};
+  }
+  return {area.min + kEdgeMargin, area.max - kEdgeMargin};
+}
 
 }  // namespace
 
@@ -26,15 +46,15 @@ REGISTER_COMPONENT(Bubble);
 void Bubble::PointAt(const Node& widget, Vec2 offset, float rest_scale) {
   Layout::RebuildNow(node());
   const Vec2 size = glm::max(node().Size(), Vec2(2 * kTailInset, kTailLength));
-  const Vec2 room = PerWorld<View>().WorldSize() * kPixelsPerUnit / 2.f - kScreenMargin;
+  const Rect area = AllowedArea(widget);
   const Vec2 target = Vec2(widget.WorldPosition()) * kPixelsPerUnit;
 
-  const bool below = target.y + offset.y + (size.y + kTailLength) * rest_scale > room.y;
+  const bool below = target.y + offset.y + (size.y + kTailLength) * rest_scale > area.max.y;
   const Vec2 tip = target + Vec2(offset.x, below ? -offset.y : offset.y);
 
   float left_of_tail = node().Pivot().x * size.x;
-  left_of_tail = std::max(left_of_tail, size.x - (room.x - tip.x) / rest_scale);
-  left_of_tail = std::min(left_of_tail, (room.x + tip.x) / rest_scale);
+  left_of_tail = std::max(left_of_tail, size.x - (area.max.x - tip.x) / rest_scale);
+  left_of_tail = std::min(left_of_tail, (tip.x - area.min.x) / rest_scale);
   const float along = std::clamp(left_of_tail, kTailInset, size.x - kTailInset) / size.x;
 
   const float overhang = kTailLength / size.y;

@@ -11,7 +11,8 @@ class Bubble final : public Component {
   void Bind(Fields& fields) override { fields("tail", tail); }
 
   // Points the tail at the widget, moved by `offset`. The body slides sideways, or hangs below the
-  // widget, as far as that is needed to keep it on screen at the scale it will rest at.
+  // widget, as far as that is needed to keep it on screen at the scale it will rest at, and inside
+  // the clipped view (a table, a scrolling list) through which the widget is seen.
   void PointAt(const Node& widget, Vec2 offset, float rest_scale);
   Tween PopIn(float overshoot_scale, float rest_scale);
 

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "framework/audio/my_audio_helper.h"
+#include "framework/effects/floating_texts.h"
 #include "framework/effects/my_effect_helper.h"
 #include "framework/extensions/particle_system_extension.h"
 #include "framework/extensions/string_extension.h"
@@ -31,8 +31,6 @@ constexpr float kBendEnd = 0.55f;
 
 constexpr float kPunchScale = 1.1f;
 constexpr float kPunchTime = 0.15f;
-
-constexpr Vec3 kTextRise{0, 1, 0};
 
 std::vector<Vec3> CoinCurve(Vec3 start, Vec3 end) {
   const Vec3 way = end - start;
@@ -74,10 +72,7 @@ Ref<Node> CreateCoin(Vec3 position) {
 void Float(const Ref<Node>& text, Vec3 position, float move_duration, float fade_duration) {
   text->SetWorldPosition(position);
   Layout::RebuildNow(*text);
-  Sequence()
-      .Append(text->MoveWorldTo(position + kTextRise, move_duration))
-      .Append(text->GetOrAdd<CanvasGroup>()->FadeTo(0, fade_duration))
-      .OnComplete([text] { text->Destroy(); });
+  PerWorld<FloatingTexts>().Float(text, position, move_duration, fade_duration);
 }
 
 }  // namespace

@@ -38,9 +38,10 @@ class MyEffectHelper {
                         Point position, float move_duration = kMoveDuration,
                         float fade_duration = kFadeDuration);
 
-  // --- Bubbles that point at a widget of a scene, and slide or turn over to stay on screen. The
-  // plain ones reach to the right of it, the flipped ones to the left. `offset` is in canvas
-  // pixels. `closed` does not run for a bubble that is destroyed with its scene. ---
+  // --- Bubbles that point at a widget of a scene, and slide or turn over to stay on screen and
+  // among the rows of a table that shows the widget. The plain ones reach to the right of it, the
+  // flipped ones to the left. `offset` is in canvas pixels. `closed` does not run for a bubble that
+  // is destroyed with its scene. ---
 
   // These close on any press or the back key.
   static void CreateMessage(const Node& widget, std::string message,

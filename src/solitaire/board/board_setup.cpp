@@ -4,6 +4,7 @@
 #include "framework/extensions/normal_extensions.h"
 #include "framework/scenes/base_scene.h"
 #include "framework/scenes/ui_canvas.h"
+#include "solitaire/board/board_stage.h"
 #include "solitaire/deck/my_poker_helper.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/disable_system.h"
@@ -32,6 +33,7 @@ void SolitaireBoard::StartPlay(BaseScene& scene, SolitaireStart start) {
   level_tickets = solitaire_start.chapter_config.level_tickets;
   MyPokerHelper::LevelStart(solitaire_start.level_config);
 
+  node().Add<BoardStage>();
   CreateSystems();
   if (!solitaire_start.dice_available) AddCoinExtras();
   CreateLocks();

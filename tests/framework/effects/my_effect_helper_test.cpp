@@ -66,6 +66,39 @@ TEST_F(MyEffectHelperTest, TextsAndParticlesCleanUpAfterThemselves) {
   EXPECT_THAT(Missing(), IsEmpty());
 }
 
+TEST_F(MyEffectHelperTest, TextsFromOnePlaceStackUpInsteadOfCoveringOneAnother) {
+  // A pile paying out card by card, at its quickest, and a text far to the side of it.
+  const Vec2 pile{-2, -3};
+  const Node& overlay = UIEffectHelper::Get().node();
+  for (int card = 1; card <= 4; ++card) {
+    if (card > 1) RunFor(0.15);
+    MyEffectHelper::FlyBooster("booster_coins", card * 10, pile);
+  }
+  MyEffectHelper::FlyBooster("booster_coins", 9999, {6, -3});
+  const auto overlapping = [&] {
+    std::vector<Rect> boxes;
+    for (int i = 0; i < overlay.ChildCount(); ++i) {
+      boxes.push_back(BoundsIn(*overlay.Child(i), overlay));
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const Vec2 low = glm::max(boxes[i].min, boxes[j].min);
+        const Vec2 high = glm::min(boxes[i].max, boxes[j].max);
+        if (high.x - low.x > 1 && high.y - low.y > 1) return true;
+      }
+    }
+    return false;
+  };
+  for (int frame = 0; frame < 40; ++frame) {
+    ASSERT_FALSE(overlapping()) << frame;
+    Step();
+  }
+  // The newest rose as far as ever, and the one aside was not moved by the stack.
+  EXPECT_THAT(TextsIn(overlay), ElementsAre("+40", "+9,999"));
+  EXPECT_NEAR(overlay.Child(0)->WorldPosition().y, pile.y + 1, 0.01f);
+  EXPECT_NEAR(overlay.Child(1)->WorldPosition().y, -2, 0.01f);
+}
+
 TEST_F(MyEffectHelperTest, ABubbleTakesTheBackKeyAndClosesOnce) {
   int scene_backs = 0;
   widget.InParents<BaseScene>()->on_esc_click = [&] { ++scene_backs; };
@@ -115,6 +148,20 @@ TEST_F(MyEffectHelperTest, ARewardBubbleListsItsRowsAndStaysOnScreen) {
     RunFor(0.3);
     EXPECT_FALSE(OpenBubble());
   }
+}
+
+TEST_F(MyEffectHelperTest, ABubbleAboutARowOfATableStaysAmongTheRows) {
+  UseFiles({{"reward_booster_ui.prefab", R"({"size": [200, 220],
+      "children": [{"name": "number", "components": {"Text": {}}}]})"}});
+  // A title above a table whose first row lies at its top, as on the tournament's board.
+  Node& canvas = OpenCanvas(R"({"name": "title", "position": [560, 380], "size": [500, 90]},
+      {"name": "table", "position": [560, -100], "size": [660, 840], "components": {"RectMask": {}},
+       "children": [{"name": "row", "position": [-10, 370], "size": [640, 96]}]})");
+  MyEffectHelper::CreateBoosters(*canvas.Find("table/row"), {{"booster_a", 2000}});
+  RunFor(0.3);
+  const Rect bubble = BoundsIn(OpenBubble()->node(), canvas);
+  const Rect table = BoundsIn(*canvas.Find("table"), canvas);
+  EXPECT_TRUE(table.Contains(bubble.min) && table.Contains(bubble.max));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "engine/core/view.h"
 #include "engine/ui/text.h"
+#include "solitaire/board/board_stage.h"
 #include "solitaire/obstacles/board_lock.h"
 #include "solitaire/obstacles/vertical_moving_board.h"
 #include "support/board_test.h"
@@ -138,6 +140,22 @@ TEST_F(ObstaclesTest, AWideBoardScrollsNoFurtherThanItsLastCard) {
   Play(0);
   RunFor(2);
   EXPECT_FLOAT_EQ(board->node().LocalPosition().x, -12.8f);
+}
+
+TEST_F(ObstaclesTest, AWideWindowShowsNoMoreOfAWideBoardThanAnyOther) {
+  PerWorld<View>().SetScreenSize({2520, 1080});
+  Deal({Card(6, 0), Card(9, 6), Card(10, 14.4f), Card(11, 17.2f), Card(12, 20)}, {5});
+  const auto shown = [&](int index) {
+    const Ref<StageFade> fade = pokers[index]->node().Get<StageFade>();
+    return fade ? fade->alpha : 1;
+  };
+  // Beyond the last card in reach, one straddles the edge of a 16:9 window and is seen in part.
+  EXPECT_EQ(shown(2), 1);
+  EXPECT_GT(shown(3), 0);
+  EXPECT_EQ(shown(4), 0);
+  Play(0);
+  RunFor(2);
+  EXPECT_EQ(shown(4), 1);
 }
 
 TEST_F(ObstaclesTest, CardsThatStartUncoveredActOnAWideBoardToo) {
