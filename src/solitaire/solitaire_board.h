@@ -107,6 +107,8 @@ class SolitaireBoard final : public Component {
   bool IsOnDesk(const Poker& poker) const { return poker.on_desk && poker.solitaire_board == this; }
   bool IsTopPoker(const Poker& poker) const;   // no board card lies over it
   bool IsDownPoker(const Poker& poker) const;  // no board card lies under it
+  // The board cards that lie on it.
+  std::vector<Ref<Poker>> PokersOver(const Poker& poker) const;
   bool IsPokerLocking(const Poker& poker) const;
   bool IsBoardLocking(const BoardLock& board_lock) const;
   // The board cards that overlap it, itself included.

@@ -79,6 +79,7 @@ Sequence DOScale(Node& node, float start_scale, float middle_scale, float middle
                  float end_scale, float end_duration);
 
 // The usual entrance: grows from nothing to a little too large, and settles at scale 1.
+inline constexpr float kPopInOvershoot = 1.1f;
 Sequence PopIn(Node& node);
 
 Sequence DOLocalMove(Node& node, Point middle_position, float middle_duration, Point end_position,

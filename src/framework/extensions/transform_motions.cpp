@@ -83,10 +83,9 @@ Sequence DOScale(Node& node, float start_scale, float middle_scale, float middle
 }
 
 Sequence PopIn(Node& node) {
-  constexpr float kOvershoot = 1.1f;
   constexpr float kGrowTime = 0.25f;
   constexpr float kSettleTime = 0.15f;
-  return DOScale(node, 0, kOvershoot, kGrowTime, 1, kSettleTime);
+  return DOScale(node, 0, kPopInOvershoot, kGrowTime, 1, kSettleTime);
 }
 
 Sequence DOLocalMove(Node& node, Point middle_position, float middle_duration, Point end_position,

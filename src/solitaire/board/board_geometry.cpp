@@ -32,6 +32,14 @@ bool SolitaireBoard::IsTopPoker(const Poker& poker) const {
   });
 }
 
+std::vector<Ref<Poker>> SolitaireBoard::PokersOver(const Poker& poker) const {
+  std::vector<Ref<Poker>> over = poker.overlapping;
+  std::erase_if(over, [&](const Ref<Poker>& other) {
+    return !other || !other->on_desk || OrderOf(*other) <= OrderOf(poker);
+  });
+  return over;
+}
+
 bool SolitaireBoard::IsDownPoker(const Poker& poker) const {
   return std::ranges::none_of(poker.overlapping, [&](const Ref<Poker>& other) {
     return other && other->on_desk && OrderOf(*other) < OrderOf(poker);

@@ -4,7 +4,8 @@
 #include "engine/ui/text.h"
 #include "flow/tutorials/tutorial_helper.h"
 #include "framework/extensions/sprite_renderer_extension.h"
-#include "solitaire/configs/level_config.h"
+#include "solitaire/pokers/poker.h"
+#include "solitaire/systems/left_hand_system.h"
 
 namespace Quindle {
 namespace {
@@ -19,17 +20,20 @@ constexpr float kPulseTime = 0.8f;
 
 }  // namespace
 
-void TutorialCues::PointAtCard(const CardConfig& card) {
-  StartHighlight(card.position, "tutorial_poker_1", kBelow);
+void TutorialCues::PointAtCard(const Poker& poker) {
+  subjects.push_back(TutorialSubject::Card(poker));
+  StartHighlight(poker.card_config.position, "tutorial_poker_1", kBelow);
 }
 
-void TutorialCues::PointAtDrawPile(const Node& pile) {
-  StartHighlight(board->WorldToLocal(pile.WorldPosition()), "tutorial_poker_2", kAbove);
+void TutorialCues::PointAtDrawPile(LeftHandSystem& pile) {
+  subjects.push_back(TutorialSubject::DrawPile(pile));
+  StartHighlight(board->WorldToLocal(pile.node().WorldPosition()), "tutorial_poker_2", kAbove);
 }
 
-void TutorialCues::LightCard(const CardConfig& card) {
-  const Ref<Node> marker = CreateMarker("tutorial_poker_3", card.position);
-  marker->SetLocalRotation(card.angle);
+void TutorialCues::LightCard(const Poker& poker) {
+  subjects.push_back(TutorialSubject::Card(poker));
+  const Ref<Node> marker = CreateMarker("tutorial_poker_3", poker.card_config.position);
+  marker->SetLocalRotation(poker.card_config.angle);
   Sequence()
       .Append(SpriteRendererExtension::DOFade(*marker, kPulseAlpha, kPulseTime))
       .Append(SpriteRendererExtension::DOFade(*marker, 1, kPulseTime))
@@ -38,16 +42,28 @@ void TutorialCues::LightCard(const CardConfig& card) {
 }
 
 void TutorialCues::DestorySteps() {
+  subjects.clear();
   for (const Ref<Node>& marker : std::exchange(markers, {})) {
     if (marker) marker->Destroy();
   }
 }
+
+void TutorialCues::SetShown(bool value) {
+  shown = value;
+  if (tutorial_message_ui) tutorial_message_ui->SetActive(shown);
+  for (const Ref<Node>& marker : markers) {
+    if (marker) marker->SetActive(shown);
+  }
+}
+
+Ref<Node> TutorialCues::ShownMessage() const { return shown ? tutorial_message_ui : nullptr; }
 
 void TutorialCues::StartMessage(const std::string& message, Vec3 dialog_position) {
   if (message == message_content) return;
   message_content = message;
   if (!tutorial_message_ui) {
     tutorial_message_ui = TutorialHelper::CreateDialog(canvas, message, dialog_position);
+    tutorial_message_ui->SetActive(shown);
   } else if (message.empty()) {
     std::exchange(tutorial_message_ui, nullptr)->Destroy();
   } else {

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "framework/lumbrix.h"
+#include "solitaire/tutorial/tutorial_subject.h"
 
 namespace Quindle {
-
-struct CardConfig;
 
 // The parts of a tutorial that stay up while the player plays on: markers on the board, and the
 // guide's message.
@@ -18,14 +17,21 @@ class TutorialCues {
   TutorialCues(Node& board, Node& canvas) : board(board), canvas(canvas) {}
 
   // A card is marked at its place on the board, since an undo may still be flying it there.
-  void PointAtCard(const CardConfig& card);
-  void LightCard(const CardConfig& card);
-  void PointAtDrawPile(const Node& pile);
+  void PointAtCard(const Poker& poker);
+  void LightCard(const Poker& poker);
+  void PointAtDrawPile(LeftHandSystem& pile);
   void DestorySteps();
+  // Puts the message and the markers made so far out of sight while a dialog stands over them, and
+  // back.
+  void SetShown(bool shown);
 
   // An empty text removes the message. One that is up keeps its place when its text changes.
   void StartMessage(const std::string& message, Vec3 dialog_position);
   void RemoveMessage() { StartMessage({}, {}); }
+
+  // The message when it is in sight, and what the markers point at.
+  Ref<Node> ShownMessage() const;
+  const std::vector<TutorialSubject>& Subjects() const { return subjects; }
 
  private:
   // Places are in the board's space.
@@ -35,6 +41,8 @@ class TutorialCues {
   Ref<Node> board;
   Ref<Node> canvas;
   std::vector<Ref<Node>> markers;
+  std::vector<TutorialSubject> subjects;
+  bool shown = true;
   Ref<Node> tutorial_message_ui;
   std::string message_content;
 };

@@ -5,6 +5,7 @@
 #include "framework/audio/my_audio_helper.h"
 #include "framework/scenes/base_scene.h"
 #include "framework/scenes/ui_canvas.h"
+#include "solitaire/card_order.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/left_hand_system.h"
@@ -40,6 +41,10 @@ void TutorialSystem::StartTutorialSystem(SolitaireBoard& board, BaseScene& scene
 }
 
 void TutorialSystem::StartTutorial() {
+  if (presenting) {
+    step_due = true;
+    return;
+  }
   cues.DestorySteps();
   JoinSoftTip();
   waiting = false;
@@ -55,6 +60,7 @@ void TutorialSystem::Undo() {
 
 void TutorialSystem::LevelQuit() {
   soft_tip_timer.Kill();
+  waiting_dialogs.clear();
   cues.DestorySteps();
   cues.RemoveMessage();
 }
@@ -101,34 +107,58 @@ void TutorialSystem::StartStep(const TutorialConfig& step) {
 
 void TutorialSystem::ShowDialog(const TutorialConfig& step) {
   cues.RemoveMessage();
-  OpenDialog(step, 0);
+  // A greeting or a farewell is about the field: the cards that can be played stay in sight.
+  OpenDialog(step, 0, FreeCards());
 }
 
 void TutorialSystem::PointAtPlayableCard(const TutorialConfig& step) {
   cues.StartMessage(step.multi_language(), step.dialog_position);
   const std::vector<Ref<Poker>> playable = PlayableCards();
-  if (!playable.empty()) cues.PointAtCard(playable.front()->card_config);
+  if (!playable.empty()) cues.PointAtCard(*playable.front());
 }
 
 void TutorialSystem::LightPlayableCards(const TutorialConfig& step) {
   cues.StartMessage(step.multi_language(), step.dialog_position);
-  for (const Ref<Poker>& poker : PlayableCards()) cues.LightCard(poker->card_config);
+  for (const Ref<Poker>& poker : PlayableCards()) cues.LightCard(*poker);
 }
 
 void TutorialSystem::PointAtDrawPile(const TutorialConfig& step) {
   cues.StartMessage(step.multi_language(), step.dialog_position);
-  cues.PointAtDrawPile(solitaire_board->left_hand_system->node());
+  cues.PointAtDrawPile(*solitaire_board->left_hand_system);
 }
 
 void TutorialSystem::LiftNamedCards(const TutorialConfig& step) {
-  std::vector<Ref<Poker>> lifted = solitaire_board->desk_pokers;
-  std::erase_if(lifted, [&](const Ref<Poker>& poker) {
+  cues.RemoveMessage();
+  std::vector<Ref<Poker>> named = solitaire_board->desk_pokers;
+  std::erase_if(named, [&](const Ref<Poker>& poker) {
     return poker->card_config.content != step.tutorial_target;
   });
-  for (const Ref<Poker>& poker : lifted) poker->UpdateZIndex(kOverDialogOrder);
-  cues.RemoveMessage();
-  OpenDialog(step, kDarkBackground, [lifted] {
-    for (const Ref<Poker>& poker : lifted) poker->UpdateZIndex(poker->card_config.sorting_order);
+  std::vector<TutorialSubject> subjects;
+  for (const Ref<Poker>& poker : named) subjects.push_back(TutorialSubject::Card(*poker));
+  // The cards that lie on a named one rise with it, in their order, or it would be drawn over them.
+  std::vector<Ref<Poker>> rising = named;
+  for (size_t i = 0; i < rising.size(); ++i) {
+    for (const Ref<Poker>& over : solitaire_board->PokersOver(*rising[i])) {
+      if (std::ranges::count(rising, over) == 0) rising.push_back(over);
+    }
+  }
+  std::ranges::sort(rising, {},
+                    [](const Ref<Poker>& poker) { return poker->card_config.sorting_order; });
+  Present([this, step, rising, subjects](Action done) {
+    lifted = rising;
+    for (size_t i = 0; i < lifted.size(); ++i) {
+      lifted[i]->UpdateZIndex(kOverDialogOrder + static_cast<int>(i) * CardOrder::kStep);
+    }
+    dialog_subjects = subjects;
+    const Action go_on = Guard([this, done] {
+      for (const Ref<Poker>& poker : std::exchange(lifted, {})) {
+        if (poker) poker->UpdateZIndex(poker->card_config.sorting_order);
+      }
+      StartTutorial();
+      done();
+    });
+    TutorialHelper::StartDialog(base_scene, go_on, step.multi_language(), step.dialog_position,
+                                kDarkBackground);
   });
 }
 
@@ -136,17 +166,24 @@ void TutorialSystem::LightRewardPanel(const TutorialConfig& step) {
   cues.RemoveMessage();
   const Ref<Node> panel = solitaire_board->reward_system->node().Find("star_bk");
   if (!panel) return;
-  TutorialHelper::StartHightLight(panel, step.multi_language(), step.dialog_position,
-                                  Direction::kDown, kRewardArrowOffset,
-                                  Guard([this] { StartTutorial(); }));
+  Present([this, step, panel](Action done) {
+    dialog_subjects = {TutorialSubject::Rectangle(*panel)};
+    TutorialHelper::StartHightLight(panel, step.multi_language(), step.dialog_position,
+                                    Direction::kDown, kRewardArrowOffset, Guard([this, done] {
+                                      StartTutorial();
+                                      done();
+                                    }));
+  });
 }
 
 void TutorialSystem::LightFirstLock(const TutorialConfig& step) {
   const auto& locks = solitaire_board->solitaire_start.level_config.locks;
-  if (locks.empty()) return OpenDialog(step, 0);
-  const Vec2 center = node().LocalToWorld(locks.front().position) * kPixelsPerUnit;
+  if (locks.empty()) return OpenDialog(step, 0, {});
+  const Vec2 place = locks.front().position;
+  const Vec2 center = node().LocalToWorld(place) * kPixelsPerUnit;
   const Ref<Node> mask = TutorialHelper::StartHightLight(node(), center, kLockHoleSize);
-  OpenDialog(step, 0, [mask] { mask->Destroy(); });
+  const TutorialSubject lock{"the first lock", node(), place, kLockHoleSize / kPixelsPerUnit / 2.f};
+  OpenDialog(step, 0, {lock}, [mask] { mask->Destroy(); });
 }
 
 Routine TutorialSystem::UpdateHandPoker(Ref<Poker> hand_poker) {
@@ -154,20 +191,58 @@ Routine TutorialSystem::UpdateHandPoker(Ref<Poker> hand_poker) {
   if (solitaire_board->game_state == GameState::kOver) co_return;
   const std::optional<TutorialConfig> step = script.TakeWatched(hand_poker->card_config.content);
   if (!step) co_return;
-  cues.DestorySteps();
-  Chime(*step);
-  cues.PointAtCard(hand_poker->card_config);
-  OpenDialog(*step, 0);
+  Present([this, step = *step, hand_poker](Action done) {
+    cues.DestorySteps();
+    Chime(step);
+    cues.PointAtCard(*hand_poker);
+    dialog_subjects = {TutorialSubject::Card(*hand_poker)};
+    TutorialHelper::StartDialog(base_scene, Guard([this, done] {
+                                  StartTutorial();
+                                  done();
+                                }),
+                                step.multi_language(), step.dialog_position, 0);
+  });
 }
 
 void TutorialSystem::OpenDialog(const TutorialConfig& step, float background_fade,
-                                Action before_next) {
-  const Action go_on = Guard([this, before_next] {
-    if (before_next) before_next();
-    StartTutorial();
+                                std::vector<TutorialSubject> subjects, Action before_next) {
+  Present([this, step, background_fade, subjects, before_next](Action done) {
+    dialog_subjects = subjects;
+    const Action go_on = Guard([this, before_next, done] {
+      if (before_next) before_next();
+      StartTutorial();
+      done();
+    });
+    TutorialHelper::StartDialog(base_scene, go_on, step.multi_language(), step.dialog_position,
+                                background_fade);
   });
-  TutorialHelper::StartDialog(base_scene, go_on, step.multi_language(), step.dialog_position,
-                              background_fade);
+}
+
+void TutorialSystem::Present(Opening open) {
+  if (presenting) return waiting_dialogs.push_back(std::move(open));
+  presenting = true;
+  cues.SetShown(false);
+  open(Guard([this] { Dismissed(); }));
+}
+
+void TutorialSystem::Dismissed() {
+  presenting = false;
+  dialog_subjects.clear();
+  if (!waiting_dialogs.empty()) {
+    Opening next = std::move(waiting_dialogs.front());
+    waiting_dialogs.pop_front();
+    return Present(std::move(next));
+  }
+  cues.SetShown(true);
+  if (std::exchange(step_due, false)) StartTutorial();
+}
+
+std::vector<TutorialSubject> TutorialSystem::FreeCards() const {
+  std::vector<TutorialSubject> free;
+  for (const Ref<Poker>& poker : solitaire_board->top_desk_pokers) {
+    if (poker->card_config.front) free.push_back(TutorialSubject::Card(*poker));
+  }
+  return free;
 }
 
 std::vector<Ref<Poker>> TutorialSystem::PlayableCards() const {

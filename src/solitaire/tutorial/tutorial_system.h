@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -47,7 +49,12 @@ class TutorialSystem final : public DelayBehaviour {
   bool AvailableUndo() const;
 
   // Whether something of the tutorial is waiting for the player.
-  bool tutorialing() const { return waiting; }
+  bool tutorialing() const { return waiting || presenting; }
+
+  // What is wrong with what the player sees now: a dialog over a card or a pile that its step
+  // marks or names, or a card lifted over the dark while another lies on it. One line for each;
+  // tutorial_sight.cpp.
+  std::vector<std::string> HiddenSubjects() const;
 
  private:
   // The steps; tutorial_system.cpp.
@@ -60,7 +67,15 @@ class TutorialSystem final : public DelayBehaviour {
   void LightRewardPanel(const TutorialConfig& step);
   void LightFirstLock(const TutorialConfig& step);
   Routine UpdateHandPoker(Ref<Poker> hand_poker);
-  void OpenDialog(const TutorialConfig& step, float background_fade, Action before_next = {});
+  void OpenDialog(const TutorialConfig& step, float background_fade,
+                  std::vector<TutorialSubject> subjects, Action before_next = {});
+  std::vector<TutorialSubject> FreeCards() const;
+
+  // Dialogs that wait for a tap come one at a time, and the step that is due waits for them: two
+  // at once would talk over each other. `open` shows one, and calls `done` once it is over.
+  using Opening = std::function<void(Action done)>;
+  void Present(Opening open);
+  void Dismissed();
   std::vector<Ref<Poker>> PlayableCards() const;
   bool IsRunning() const;
 
@@ -82,6 +97,12 @@ class TutorialSystem final : public DelayBehaviour {
   bool disable_hand = false;
   bool waiting = false;
   std::set<int> streak_reward_multiples;  // those already explained
+
+  bool presenting = false;
+  bool step_due = false;
+  std::deque<Opening> waiting_dialogs;
+  std::vector<TutorialSubject> dialog_subjects;  // of the dialog that stands
+  std::vector<Ref<Poker>> lifted;                // over the dark, in their order
 };
 
 }  // namespace Quindle

@@ -37,16 +37,16 @@ void TutorialSystem::JoinSoftTip() {
 }
 
 void TutorialSystem::StartSoftTip() {
-  if (waiting || !IsRunning()) return;
+  if (tutorialing() || !IsRunning()) return;
   if (const std::vector<Ref<Poker>> playable = PlayableCards(); !playable.empty()) {
-    cues.PointAtCard(playable.front()->card_config);
+    cues.PointAtCard(*playable.front());
   } else if (!solitaire_board->left_hand_system->IsEmpty()) {
-    cues.PointAtDrawPile(solitaire_board->left_hand_system->node());
+    cues.PointAtDrawPile(*solitaire_board->left_hand_system);
   }
 }
 
 void TutorialSystem::FlipPoker() {
-  if (waiting || !IsListeningFor(TutorialType::monitor_the_flop_type)) return;
+  if (tutorialing() || !IsListeningFor(TutorialType::monitor_the_flop_type)) return;
   const TutorialConfig step = *std::exchange(next_tutorial, std::nullopt);
   ExplainStreakBar(step.multi_language(), step.dialog_position, kSuitsArrowOffset,
                    [this] { StartTutorial(); });
@@ -73,16 +73,20 @@ void TutorialSystem::ExplainStreakBar(const std::string& message, Vec3 dialog_po
   const Ref<Node> suits = solitaire_board->streak_system->node().Find("bk/suits");
   if (!suits) return done();
   waiting = true;
-  MyAudioHelper::PlaySound("guid_tip");
-  TutorialHelper::StartHightLight(suits, message, dialog_position, Direction::kDown, arrow_offset,
-                                  Guard([this, done] {
-                                    waiting = false;
-                                    done();
-                                  }));
+  Present([this, suits, message, dialog_position, arrow_offset, done](Action dismissed) {
+    MyAudioHelper::PlaySound("guid_tip");
+    dialog_subjects = {TutorialSubject::Rectangle(*suits)};
+    TutorialHelper::StartHightLight(suits, message, dialog_position, Direction::kDown, arrow_offset,
+                                    Guard([this, done, dismissed] {
+                                      waiting = false;
+                                      done();
+                                      dismissed();
+                                    }));
+  });
 }
 
 void TutorialSystem::PokerMissing(bool undo_tutorial) {
-  if (waiting || (!undo_tutorial && MyStatisticsHelper::GetBool(kUndoTipSeen))) return;
+  if (tutorialing() || (!undo_tutorial && MyStatisticsHelper::GetBool(kUndoTipSeen))) return;
   // While the script forbids undo its button is off the screen, where a tip could never be ended.
   if (!AvailableUndo() || TutorialHelper::IsShowing(*base_scene)) return;
   const Ref<Button> button = base_scene->node().Find<Button>("normal_canvas/booster_undo_btn");
@@ -95,12 +99,16 @@ void TutorialSystem::PokerMissing(bool undo_tutorial) {
 void TutorialSystem::ShowUndoTip(const Ref<Button>& button) {
   if (!IsRunning()) return;
   if (const auto screen = base_scene.As<PlayScene>()) screen->undo_tutorial_changed.Invoke();
-  MyAudioHelper::PlaySound("guid_tip");
-  TutorialHelper::StartButtonTutorial(button, Localize("message_undo_tutorial"), kCenter,
-                                      Direction::kUp, kCenter, Guard([this] {
-                                        waiting = false;
-                                        MyStatisticsHelper::SetBool(kUndoTipSeen, true);
-                                      }));
+  Present([this, button](Action done) {
+    MyAudioHelper::PlaySound("guid_tip");
+    dialog_subjects = {TutorialSubject::Rectangle(button->node())};
+    TutorialHelper::StartButtonTutorial(button, Localize("message_undo_tutorial"), kCenter,
+                                        Direction::kUp, kCenter, Guard([this, done] {
+                                          waiting = false;
+                                          MyStatisticsHelper::SetBool(kUndoTipSeen, true);
+                                          done();
+                                        }));
+  });
 }
 
 }  // namespace Quindle

@@ -10,6 +10,8 @@
 #include "engine/core/view.h"
 #include "engine/ui/text_fit.h"
 #include "flow/launch.h"
+#include "solitaire/solitaire_board.h"
+#include "solitaire/tutorial/tutorial_system.h"
 #include "tools/drive/command.h"
 
 namespace Drive {
@@ -19,6 +21,20 @@ using enum Platform::InputEvent::Type;
 
 constexpr int kDragFrames = 20;
 constexpr int kFramesBetweenTextChecks = 10;
+
+// A lesson's dialog over what its step is about is a miss, like a label that does not fit.
+void RecordHiddenSubjects() {
+  const Ref<Quindle::SolitaireBoard> board = PerWorld<Quindle::LatestLevel>().board;
+  if (!board || !board->tutorial_system) return;
+  for (const std::string& fault : board->tutorial_system->HiddenSubjects()) {
+    RecordMiss("covered", fmt::format("level {}: {}", board->solitaire_start.play_level, fault));
+  }
+}
+
+void LookAtScreen() {
+  RecordUnfitTexts(RootNode());
+  RecordHiddenSubjects();
+}
 
 }  // namespace
 
@@ -58,7 +74,7 @@ void Driver::Step() {
   platform.clock().Advance(frame_seconds);
   frame_loop->Step(frame_seconds);
   if (drawing) drawing->Draw();
-  if (++frames_run % kFramesBetweenTextChecks == 0) RecordUnfitTexts(RootNode());
+  if (++frames_run % kFramesBetweenTextChecks == 0) LookAtScreen();
   FailOnErrors();
 }
 
@@ -113,10 +129,12 @@ void Driver::Point(Platform::InputEvent::Type type, Vec2 point) {
 }
 
 void Driver::Tap(Vec2 point) {
+  // Whatever the player taps at, they have seen what is on the screen.
+  LookAtScreen();
   Point(kPointerDown, point);
   Point(kPointerUp, point);
   // The next tap may take away what this one brought.
-  RecordUnfitTexts(RootNode());
+  LookAtScreen();
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {
