@@ -1,5 +1,7 @@
 #include "platform/common/freetype_fonts.h"
 
+#include "platform/common/pair_kerning.h"
+
 #include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
@@ -18,9 +20,12 @@ constexpr float kFallbackEmboldening = 0.02f;
 
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
+// Of the files that hold several faces, the first is the one used.
+constexpr unsigned kFaceIndex = 0;
+
 FT_Face Open(FT_Library library, const char* path) {
   FT_Face face = nullptr;
-  if (FT_New_Face(library, path, 0, &face) != 0) {
+  if (FT_New_Face(library, path, kFaceIndex, &face) != 0) {
     throw std::runtime_error(fmt::format("cannot read the font {}", path));
   }
   return face;
@@ -78,6 +83,25 @@ float FreeTypeFonts::Advance(char32_t character) {
   const bool loaded = FT_Load_Char(face, character, FT_LOAD_NO_SCALE) == 0;
   const float units = loaded ? static_cast<float>(face->glyph->metrics.horiAdvance) : 0;
   return advances[character] = units / face->units_per_EM;
+}
+
+float FreeTypeFonts::Kerning(char32_t left, char32_t right) {
+  const uint64_t pair = uint64_t{left} << 32 | right;
+  if (const auto known = kernings.find(pair); known != kernings.end()) return known->second;
+  const FT_Face face = FaceFor(left);
+  // Neither typeface knows how to space itself against the other.
+  const float kerning = face == FaceFor(right) ? KerningOf(face).Between(left, right) : 0;
+  return kernings[pair] = kerning;
+}
+
+PairKerning& FreeTypeFonts::KerningOf(FT_Face face) {
+  const bool main = face == main_face;
+  std::unique_ptr<PairKerning>& kerning = main ? main_kerning : fallback_kerning;
+  if (!kerning) {
+    kerning =
+        std::make_unique<PairKerning>(main ? QUINDLE_MAIN_FONT : QUINDLE_FALLBACK_FONT, kFaceIndex);
+  }
+  return *kerning;
 }
 
 GlyphBitmap FreeTypeFonts::Rasterize(char32_t character, float size, float outline) {

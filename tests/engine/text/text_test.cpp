@@ -39,6 +39,26 @@ TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
   }
 }
 
+TEST_F(TextLayoutTest, TheFontsKerningTightensPairsWithinALineAndTheMeasureFollowsIt) {
+  const TextStyle style{.size = 100, .align = {0, 0}};
+  const auto width = [&](std::string_view text) {
+    return TextLayout::PreferredSize(text, style).x;
+  };
+  EXPECT_LT(width("AV"), width("A") + width("V") - 5);
+  EXPECT_NEAR(width("<color=red>A</color>V"), width("AV"), 0.01);
+  EXPECT_NEAR(width("A农"), width("A") + width("农"), 0.01) << "the typefaces kern only themselves";
+
+  // Two lines as wide as one pair each, the second as far left as the first.
+  const TextLayout layout("AVAV", style, {{0, 0}, {width("AV"), 500}});
+  ASSERT_EQ(Lines("AVAV", layout), "AV|AV");
+  for (const size_t first : {0, 2}) {
+    const PlacedCharacter& left = layout.characters()[first];
+    const PlacedCharacter& right = layout.characters()[first + 1];
+    EXPECT_NEAR(left.pen.x, 0, 0.01);
+    EXPECT_NEAR(right.pen.x + right.advance - left.pen.x, layout.size().x, 0.01);
+  }
+}
+
 TEST_F(TextLayoutTest, AlignmentIgnoresTrailingSpacesAndTheCaretFollowsTheText) {
   const Rect box{{-100, -50}, {100, 50}};
   const TextLayout right("ab ", {.align = {1, 1}}, box);
