@@ -18,6 +18,23 @@ namespace {
 // The fallback has only a regular weight; this share of the font size thickens it to match.
 constexpr float kFallbackEmboldening = 0.02f;
 
+// Room taken off either side of a character of the main typeface, in its units.
+struct Narrowing {
+  char32_t character = 0;
+  int left = 0;
+  int right = 0;
+};
+
+// Quicksand Bold keeps 90 and 80 units clear beside the ink of its 4, where its other digits keep
+// 30 to 75, and has no kerning to make up for it, so every number with a 4 showed a hole. Trimmed,
+// the 4 keeps 40 and 45.
+constexpr Narrowing kNarrowed[] = {{'4', 50, 35}};
+
+Narrowing NarrowingOf(char32_t character) {
+  const auto* found = std::ranges::find(kNarrowed, character, &Narrowing::character);
+  return found == std::end(kNarrowed) ? Narrowing{} : *found;
+}
+
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
 // Of the files that hold several faces, the first is the one used.
@@ -81,7 +98,11 @@ float FreeTypeFonts::Advance(char32_t character) {
   if (const auto known = advances.find(character); known != advances.end()) return known->second;
   const FT_Face face = FaceFor(character);
   const bool loaded = FT_Load_Char(face, character, FT_LOAD_NO_SCALE) == 0;
-  const float units = loaded ? static_cast<float>(face->glyph->metrics.horiAdvance) : 0;
+  float units = loaded ? static_cast<float>(face->glyph->metrics.horiAdvance) : 0;
+  if (face == main_face) {
+    const Narrowing narrowing = NarrowingOf(character);
+    units -= static_cast<float>(narrowing.left + narrowing.right);
+  }
   return advances[character] = units / face->units_per_EM;
 }
 
@@ -110,6 +131,11 @@ GlyphBitmap FreeTypeFonts::Rasterize(char32_t character, float size, float outli
   if (FT_Set_Char_Size(face, 0, ToFixed(size), 0, 0) != 0 ||
       FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
     return {};
+  }
+  if (face == main_face) {
+    const float units_to_pixels = size / face->units_per_EM;
+    const FT_Pos shift = ToFixed(static_cast<float>(NarrowingOf(character).left) * units_to_pixels);
+    FT_Outline_Translate(&face->glyph->outline, -shift, 0);
   }
   if (face == fallback_face) {
     const FT_Pos strength = ToFixed(size * kFallbackEmboldening);
