@@ -22,6 +22,9 @@ class Fonts {
 
   virtual float CapitalHeight() = 0;
   virtual float Advance(char32_t character) = 0;
+  // What the typeface adds to the advance of `left` when `right` follows it; below 0 the two draw
+  // closer.
+  virtual float Kerning(char32_t left, char32_t right) = 0;
 
   // `size` is the font size in pixels; the shape is grown by `outline` pixels all round.
   virtual GlyphBitmap Rasterize(char32_t character, float size, float outline) = 0;

@@ -32,6 +32,7 @@ TextLine NextLine(std::span<const PlacedCharacter> text, size_t begin, float wid
   for (float pen = 0; line.end < text.size(); ++line.end) {
     const PlacedCharacter& character = text[line.end];
     if (character.code == '\n') return {begin, line.end + 1, line.width};
+    if (line.end > begin) pen += character.kerning;
     pen += character.advance;
     if (IsBlank(character.code)) continue;
     if (line.width > 0) {

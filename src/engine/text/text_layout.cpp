@@ -45,9 +45,17 @@ size_t ReadTag(std::string_view text, std::vector<Color>& colors) {
   return end + 1;
 }
 
-// The text's characters, with their advances at a font size of 1.
-std::vector<PlacedCharacter> ReadCharacters(std::string_view text, bool tags) {
+// Sets a character's advance, and its kerning after the one before it, at a font size of 1.
+void Measure(PlacedCharacter& character, const PlacedCharacter* before) {
+  if (character.code < ' ') return;
   Platform::Fonts& fonts = GetHost().fonts();
+  character.advance = fonts.Advance(character.code);
+  if (before && before->code >= ' ')
+    character.kerning = fonts.Kerning(before->code, character.code);
+}
+
+// The text's characters, measured. A colour tag between two of them keeps them a kerned pair.
+std::vector<PlacedCharacter> ReadCharacters(std::string_view text, bool tags) {
   std::vector<PlacedCharacter> characters;
   std::vector<Color> colors;
   for (size_t offset = 0; offset < text.size();) {
@@ -59,7 +67,7 @@ std::vector<PlacedCharacter> ReadCharacters(std::string_view text, bool tags) {
     character.offset = offset;
     character.code = Utf8::Next(text, offset);
     if (character.code == '\t') character.code = ' ';
-    if (character.code >= ' ') character.advance = fonts.Advance(character.code);
+    Measure(character, characters.size() > 1 ? &characters[characters.size() - 2] : nullptr);
     if (!colors.empty()) character.color = colors.back();
   }
   return characters;
@@ -105,7 +113,7 @@ std::vector<PlacedCharacter> Shortened(const std::vector<PlacedCharacter>& text,
     PlacedCharacter& ellipsis = start.emplace_back();
     ellipsis.code = kEllipsis;
     ellipsis.offset = text[kept].offset;
-    ellipsis.advance = GetHost().fonts().Advance(kEllipsis);
+    Measure(ellipsis, start.size() > 1 ? &start[start.size() - 2] : nullptr);
     if (start.size() > 1) ellipsis.color = start[start.size() - 2].color;
     return start;
   };
@@ -158,6 +166,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
   for (const TextLine& line : block.lines) {
     end_pen = {box.min.x + (room.x - line.width * fitted_size) * style.align.x, baseline};
     for (size_t i = line.begin; i < line.end; ++i) {
+      placed[i].kerning = i > line.begin ? placed[i].kerning * fitted_size : 0;
+      end_pen.x += placed[i].kerning;
       placed[i].pen = end_pen;
       placed[i].advance *= fitted_size;
       end_pen.x += placed[i].advance;

@@ -26,6 +26,7 @@ struct PlacedCharacter {
   size_t offset = 0;  // of its first byte in the text
   Vec2 pen{0, 0};     // its left edge, on the baseline
   float advance = 0;
+  float kerning = 0;  // what the font adds to the gap after the character before it on its line
   std::optional<Color> color;  // from a tag
 };
 

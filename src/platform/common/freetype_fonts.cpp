@@ -1,5 +1,7 @@
 #include "platform/common/freetype_fonts.h"
 
+#include "platform/common/pair_kerning.h"
+
 #include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
@@ -16,11 +18,31 @@ namespace {
 // The fallback has only a regular weight; this share of the font size thickens it to match.
 constexpr float kFallbackEmboldening = 0.02f;
 
+// Room taken off either side of a character of the main typeface, in its units.
+struct Narrowing {
+  char32_t character = 0;
+  int left = 0;
+  int right = 0;
+};
+
+// Quicksand Bold keeps 90 and 80 units clear beside the ink of its 4, where its other digits keep
+// 30 to 75, and has no kerning to make up for it, so every number with a 4 showed a hole. Trimmed,
+// the 4 keeps 40 and 45.
+constexpr Narrowing kNarrowed[] = {{'4', 50, 35}};
+
+Narrowing NarrowingOf(char32_t character) {
+  const auto* found = std::ranges::find(kNarrowed, character, &Narrowing::character);
+  return found == std::end(kNarrowed) ? Narrowing{} : *found;
+}
+
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
+
+// Of the files that hold several faces, the first is the one used.
+constexpr unsigned kFaceIndex = 0;
 
 FT_Face Open(FT_Library library, const char* path) {
   FT_Face face = nullptr;
-  if (FT_New_Face(library, path, 0, &face) != 0) {
+  if (FT_New_Face(library, path, kFaceIndex, &face) != 0) {
     throw std::runtime_error(fmt::format("cannot read the font {}", path));
   }
   return face;
@@ -76,8 +98,31 @@ float FreeTypeFonts::Advance(char32_t character) {
   if (const auto known = advances.find(character); known != advances.end()) return known->second;
   const FT_Face face = FaceFor(character);
   const bool loaded = FT_Load_Char(face, character, FT_LOAD_NO_SCALE) == 0;
-  const float units = loaded ? static_cast<float>(face->glyph->metrics.horiAdvance) : 0;
+  float units = loaded ? static_cast<float>(face->glyph->metrics.horiAdvance) : 0;
+  if (face == main_face) {
+    const Narrowing narrowing = NarrowingOf(character);
+    units -= static_cast<float>(narrowing.left + narrowing.right);
+  }
   return advances[character] = units / face->units_per_EM;
+}
+
+float FreeTypeFonts::Kerning(char32_t left, char32_t right) {
+  const uint64_t pair = uint64_t{left} << 32 | right;
+  if (const auto known = kernings.find(pair); known != kernings.end()) return known->second;
+  const FT_Face face = FaceFor(left);
+  // Neither typeface knows how to space itself against the other.
+  const float kerning = face == FaceFor(right) ? KerningOf(face).Between(left, right) : 0;
+  return kernings[pair] = kerning;
+}
+
+PairKerning& FreeTypeFonts::KerningOf(FT_Face face) {
+  const bool main = face == main_face;
+  std::unique_ptr<PairKerning>& kerning = main ? main_kerning : fallback_kerning;
+  if (!kerning) {
+    kerning =
+        std::make_unique<PairKerning>(main ? QUINDLE_MAIN_FONT : QUINDLE_FALLBACK_FONT, kFaceIndex);
+  }
+  return *kerning;
 }
 
 GlyphBitmap FreeTypeFonts::Rasterize(char32_t character, float size, float outline) {
@@ -86,6 +131,11 @@ GlyphBitmap FreeTypeFonts::Rasterize(char32_t character, float size, float outli
   if (FT_Set_Char_Size(face, 0, ToFixed(size), 0, 0) != 0 ||
       FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
     return {};
+  }
+  if (face == main_face) {
+    const float units_to_pixels = size / face->units_per_EM;
+    const FT_Pos shift = ToFixed(static_cast<float>(NarrowingOf(character).left) * units_to_pixels);
+    FT_Outline_Translate(&face->glyph->outline, -shift, 0);
   }
   if (face == fallback_face) {
     const FT_Pos strength = ToFixed(size * kFallbackEmboldening);

@@ -39,6 +39,26 @@ TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
   }
 }
 
+TEST_F(TextLayoutTest, TheFontsKerningTightensPairsWithinALineAndTheMeasureFollowsIt) {
+  const TextStyle style{.size = 100, .align = {0, 0}};
+  const auto width = [&](std::string_view text) {
+    return TextLayout::PreferredSize(text, style).x;
+  };
+  EXPECT_LT(width("AV"), width("A") + width("V") - 5);
+  EXPECT_NEAR(width("<color=red>A</color>V"), width("AV"), 0.01);
+  EXPECT_NEAR(width("A农"), width("A") + width("农"), 0.01) << "the typefaces kern only themselves";
+
+  // Two lines as wide as one pair each, the second as far left as the first.
+  const TextLayout layout("AVAV", style, {{0, 0}, {width("AV"), 500}});
+  ASSERT_EQ(Lines("AVAV", layout), "AV|AV");
+  for (const size_t first : {0, 2}) {
+    const PlacedCharacter& left = layout.characters()[first];
+    const PlacedCharacter& right = layout.characters()[first + 1];
+    EXPECT_NEAR(left.pen.x, 0, 0.01);
+    EXPECT_NEAR(right.pen.x + right.advance - left.pen.x, layout.size().x, 0.01);
+  }
+}
+
 TEST_F(TextLayoutTest, AlignmentIgnoresTrailingSpacesAndTheCaretFollowsTheText) {
   const Rect box{{-100, -50}, {100, 50}};
   const TextLayout right("ab ", {.align = {1, 1}}, box);
@@ -127,6 +147,42 @@ TEST_F(TextDrawTest, TheFaceIsCentredInsideItsOutlineAndAboveItsShadow) {
   }
   EXPECT_EQ(At(0, 0.85f), kNothing);
   EXPECT_EQ(At(0, -0.9f), kBlue);
+}
+
+// The widths of the clear columns between the inked ones of the last shot, from left to right.
+std::vector<int> GapsBetweenInk(const Platform::Pixels& shot) {
+  constexpr uint8_t kInk = 96;
+  std::vector<int> gaps;
+  int last_inked = -1;
+  for (int x = 0; x < shot.width; ++x) {
+    bool inked = false;
+    for (int y = 0; y < shot.height && !inked; ++y) inked = shot.At(x, y).r >= kInk;
+    if (!inked) continue;
+    if (last_inked >= 0 && x > last_inked + 1) gaps.push_back(x - last_inked - 1);
+    last_inked = x;
+  }
+  return gaps;
+}
+
+TEST_F(TextDrawTest, NoDigitStandsFartherFromItsNeighboursThanTheOthersDo) {
+  // Each pair of neighbours in one direction or the other; no digit has a clear column inside it.
+  std::vector<int> near_four;
+  int widest_elsewhere = 0;
+  for (const std::string digits : {"1234567890", "0987654321"}) {
+    const auto label = Write(digits, 100);
+    Shoot();
+    label->node().SetActive(false);
+    const std::vector<int> gaps = GapsBetweenInk(shot);
+    ASSERT_EQ(gaps.size(), digits.size() - 1) << digits;
+    for (size_t i = 0; i < gaps.size(); ++i) {
+      if (digits[i] == '4' || digits[i + 1] == '4') {
+        near_four.push_back(gaps[i]);
+      } else {
+        widest_elsewhere = std::max(widest_elsewhere, gaps[i]);
+      }
+    }
+  }
+  EXPECT_THAT(near_four, testing::Each(testing::Le(widest_elsewhere)));
 }
 
 TEST_F(TextDrawTest, ALabelAtRestLooksTheSameBetweenPixels) {
