@@ -205,20 +205,25 @@ TEST_F(SlotTournamentTest, OnlyAScoreThatReachedTheServerHoldsUpTheNextMatch) {
   EXPECT_TRUE(MySlotsHelper::UploadAvailable());
 }
 
+// A name as long as the name field takes, in letters that are wide or narrow, stays legible.
 TEST_F(SlotTournamentTest, ALongNameEndsInAnEllipsisInsideItsRow) {
-  ProtoData::Dice::UpdateMatchRequest rival;
-  rival.mutable_record()->set_player_id("rival");
-  rival.mutable_record()->set_player_name("Bartholomew Featherstonehaugh");
-  rival.mutable_record()->set_score(1'000'000);  // first in the room
-  server.Handle(Platform::HttpRequest::PostForm(
-      "https://quindle.invalid/slots/101",
-      {{"requestId", "1"}, {"args", StringExtension::TOBase64(rival.SerializeAsString())}}));
-  OpenScreen();
-  Node& list = scene->node().InChildren<LeaderboardView>()->node();
-  const Text& name = *list.Find("viewport/content")->Child(0)->Child(0)->Find<Text>("player_name");
-  ASSERT_EQ(name.GetText(), "Bartholomew Featherstonehaugh");
-  EXPECT_FALSE(name.GetLayout().Overflows());
-  EXPECT_EQ(name.GetLayout().characters().back().code, U'\u2026');
+  for (const std::string long_name : {"Bartholomew Featherstonehaugh", "a@b.exampl小鸡"}) {
+    ProtoData::Dice::UpdateMatchRequest rival;
+    rival.mutable_record()->set_player_id("rival");
+    rival.mutable_record()->set_player_name(long_name);
+    rival.mutable_record()->set_score(1'000'000);  // first in the room
+    server.Handle(Platform::HttpRequest::PostForm(
+        "https://quindle.invalid/slots/101",
+        {{"requestId", "1"}, {"args", StringExtension::TOBase64(rival.SerializeAsString())}}));
+    OpenScreen();
+    Node& list = scene->node().InChildren<LeaderboardView>()->node();
+    const Text& name =
+        *list.Find("viewport/content")->Child(0)->Child(0)->Find<Text>("player_name");
+    ASSERT_EQ(name.GetText(), long_name);
+    EXPECT_FALSE(name.GetLayout().Overflows()) << long_name;
+    EXPECT_GE(name.GetLayout().font_size(), 28) << long_name;
+    EXPECT_EQ(name.GetLayout().characters().back().code, U'\u2026') << long_name;
+  }
 }
 
 TEST_F(SlotTournamentTest, RequestsNameTheStoreRatherThanTheDevice) {
