@@ -29,8 +29,9 @@ list_runs() {
   done
 }
 
-script() {
-  local monkey="monkey 4"
+# The driver's commands for one run: SAVE SEED.
+commands() {
+  local monkey="monkey 4" day bout
   (($2 % 2 == 1)) || monkey+=" rough restarts"
   echo "include \"$play/soak/$1.steps\""
   for ((day = 0; day < days; ++day)); do
@@ -39,10 +40,10 @@ script() {
     echo "wait 3"
   done
 }
-export -f script
+export -f commands
 
 run() {
-  script "$1" "$2" | "$drive" --seed "$2" --optional "$play/optional.txt" ||
+  commands "$1" "$2" | "$drive" --seed "$2" --optional "$play/optional.txt" ||
     { echo "run $1:$2 failed; repeat it with: $this BUILD $days $bouts 1 $1:$2" >&2 && return 1; }
 }
 export -f run
