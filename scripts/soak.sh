@@ -1,16 +1,20 @@
 #!/bin/bash
-# The long runs of docs/testing.md. Usage: soak.sh [monkey] [memory] [kills]
+# The long runs of docs/testing.md. Usage: soak.sh [monkey] [campaign] [memory] [kills]
 set -euo pipefail
 
 cd "$(dirname "$(readlink -f "$0")")/.."
 source scripts/common.sh
 
-(($# > 0)) || set -- monkey memory kills
+(($# > 0)) || set -- monkey campaign memory kills
 for trial in "$@"; do
   case $trial in
     monkey)
       build sanitize quindle-drive
       tests/programs/monkey_test.sh build-sanitize 30 1 48 "$(job_count)"
+      ;;
+    campaign)
+      build sanitize quindle-drive
+      tests/programs/campaign_monkey_test.sh build-sanitize 14 40 "$(job_count)" each:1-60 level_40:77
       ;;
     memory)
       build release quindle-drive
@@ -22,7 +26,7 @@ for trial in "$@"; do
       build/bin/kill_test 1000
       ;;
     *)
-      echo "Usage: soak.sh [monkey] [memory] [kills]" >&2
+      echo "Usage: soak.sh [monkey] [campaign] [memory] [kills]" >&2
       exit 2
       ;;
   esac

@@ -55,6 +55,10 @@ void MyStackHelper::ClearStack(std::string_view stack) {
 
 bool MyStackHelper::HasStack() { return !PerWorld<PopupQueue>().stack_strings.empty(); }
 
+const std::vector<std::string>& MyStackHelper::Stack() {
+  return PerWorld<PopupQueue>().stack_strings;
+}
+
 void MyStackHelper::RestSolitaire() {
   PerWorld<PopupQueue>().stack_strings.clear();
   EscapeInputHelper::Get().ClearBusy();

@@ -35,6 +35,8 @@ class MyStackHelper {
   static void AppendStack(std::string_view stack);
   static void ClearStack(std::string_view stack);
   static bool HasStack();
+  // The tokens held, the oldest first.
+  static const std::vector<std::string>& Stack();
 
   // Drops every token and every block on taps and the back key, whoever holds it.
   static void RestSolitaire();

@@ -20,6 +20,8 @@ constexpr double kStuckSeconds = 30;
 // Long enough for a newcomer's forced lessons.
 constexpr double kLongestWayHomeSeconds = 20 * 60;
 constexpr double kQuietAtHomeSeconds = 5;
+// After that it leaves whatever it would otherwise have played on.
+constexpr double kPatientSeconds = 10 * 60;
 constexpr float kLongestPause = 0.5f;
 constexpr float kLongestGapBetweenTaps = 0.12f;
 constexpr int kMostMovesInMood = 200;
@@ -35,12 +37,21 @@ constexpr float kHomesickBackShare = 0.2f;
 constexpr float kStrayTapShare = 0.1f;
 constexpr float kCardShare = 0.7f;
 
+constexpr std::array kWaysOut{"close_btn", "btn_close"};
+
 constexpr std::array kTexts{"Daisy", "a@b.example", " ", "{0}<b>%s\"\\", "小鸡🐔"};
 constexpr std::array kEditingKeys{Key::kEnter, Key::kBackspace, Key::kLeft, Key::kSelectAll};
 
 bool IsOnHub() {
   return TopScreen().Name() == "chapter_scene" &&
          !TopScreen().InChildren<Quindle::TutorialOverlay>();
+}
+
+// What keeps the hub from being quiet, if anything does at this moment.
+std::string Unrest(Driver& driver) {
+  if (const std::string reason = driver.BusyReason(); !reason.empty()) return ": " + reason;
+  const auto& tokens = Quindle::MyStackHelper::Stack();
+  return tokens.empty() ? "" : fmt::format(": it waits for {}", fmt::join(tokens, ", "));
 }
 
 }  // namespace
@@ -60,11 +71,12 @@ void Monkey::GoHome() {
   double waited = 0;
   for (double quiet = 0; quiet < kQuietAtHomeSeconds; waited += kLongestPause) {
     if (waited > kLongestWayHomeSeconds) {
-      throw Failure(IsOnHub() ? "the hub's popup queue never goes on"
+      throw Failure(IsOnHub() ? "the hub's popup queue never goes on" + Unrest(driver)
                               : "there is no way from " + TopScreen().Name() + " to the hub");
     }
     const bool at_rest = driver.BusyReason().empty() && !Quindle::MyStackHelper::HasStack();
     quiet = IsOnHub() && at_rest ? quiet + kLongestPause : 0;
+    impatient = waited > kPatientSeconds;
     if (IsOnHub()) {
       Pause(kLongestPause);
     } else {
@@ -74,6 +86,7 @@ void Monkey::GoHome() {
       Move();
     }
   }
+  impatient = false;
 }
 
 void Monkey::ChangeMood() {
@@ -172,6 +185,12 @@ Vec2 Monkey::Target() {
   const bool in_level = bool(TopScreen().InChildren<Quindle::Poker>());
   if (mood == Mood::kWild) return in_level && Chance(kCardShare) ? AnyCard() : RareControl();
   if (mood == Mood::kCurious && !(in_level && Chance(kCardShare))) return RareControl();
+  // A casual player would go on to the next level of a trail rather than leave it.
+  if (mood == Mood::kHomesick && impatient) {
+    for (const char* way_out : kWaysOut) {
+      if (const std::optional<Vec2> point = ReachableButton(way_out)) return *point;
+    }
+  }
   const std::optional<Vec2> next = player.NextTap();
   return next ? *next : Anywhere();
 }

@@ -55,6 +55,8 @@ class Monkey {
   CasualPlayer player;
   Mood mood = Mood::kPlaying;
   int moves_in_mood = 0;
+  // Has been on its way home for long.
+  bool impatient = false;
   double busy_seconds = 0;
   std::map<std::string, int> visits;
   std::map<std::string, int> taps_by_control;
