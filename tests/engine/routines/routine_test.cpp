@@ -33,6 +33,11 @@ class Actor final : public Component {
     co_await std::move(inner);
     Note("resumed");
   }
+  Routine AwaitTween(Tween tween) {
+    const Lock lock;
+    co_await tween;
+    Note("resumed");
+  }
   Routine DestroyHost() {
     const Lock lock;
     node().Destroy();
@@ -95,6 +100,49 @@ TEST_F(RoutineTest, AnErrorEndsTheWholeChainAndReleasesItsLocks) {
   Step(2);
   EXPECT_THAT(GetTrail(), ElementsAre("unlock@0"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(RoutineTest, ATweenIsAwaitedToItsEndButNotBeyondWhatCanEnd) {
+  actor->StartRoutine(actor->AwaitTween(actor->node().MoveXTo(1, 0.5f)));
+  RunFor(1);
+  EXPECT_THAT(GetTrail(), ElementsAre("resumed@31", "unlock@31"));
+
+  const auto slide = [this] { return actor->node().MoveXTo(2, 10); };
+  const std::vector<std::pair<const char*, std::function<Tween()>>> stuck{
+      {"killed",
+       [&] {
+         const Tween tween = slide();
+         After(0.5f, [tween] { tween.Kill(); });
+         return tween;
+       }},
+      {"paused",
+       [&] {
+         const Tween tween = slide();
+         tween.SetPaused(true);
+         return tween;
+       }},
+      {"in a paused sequence",
+       [&] {
+         const Tween tween = slide();
+         Sequence().AppendInterval(0.5f).Append(tween).SetPaused(true);
+         return tween;
+       }},
+      {"endless", [&] { return slide().SetLoops(kEndless); }},
+      {"in an endless sequence",
+       [&] {
+         const Tween tween = slide();
+         Sequence().Append(tween).SetLoops(kEndless);
+         return tween;
+       }},
+      {"never made", [] { return Tween(); }},
+  };
+  for (const auto& [name, make] : stuck) {
+    PerWorld<Trail>().clear();
+    actor->StartRoutine(actor->AwaitTween(make()));
+    RunFor(1);
+    EXPECT_THAT(GetTrail(), testing::Contains(testing::StartsWith("resumed"))) << name;
+    KillTweens(actor->node());
+  }
 }
 
 TEST_F(RoutineTest, ANewWorldStartsCleanWhateverWasRunning) {
