@@ -36,7 +36,7 @@ class Actor final : public Component {
   Routine AwaitTween(Tween tween) {
     const Lock lock;
     co_await tween;
-    Note("resumed");
+    Note("resumed" + node().Name());
   }
   Routine DestroyHost() {
     const Lock lock;
@@ -107,29 +107,26 @@ TEST_F(RoutineTest, ATweenIsAwaitedToItsEndButNotBeyondWhatCanEnd) {
   RunFor(1);
   EXPECT_THAT(GetTrail(), ElementsAre("resumed@31", "unlock@31"));
 
-  const auto slide = [this] { return actor->node().MoveXTo(2, 10); };
-  const std::vector<std::pair<const char*, std::function<Tween()>>> stuck{
-      {"killed",
-       [&] {
+  const Ref<Node> mover = Node::Create("mover");
+  const auto slide = [&] { return mover->MoveXTo(2, 10); };
+  const std::vector<std::pair<std::string, std::function<Tween()>>> stuck{
+      {"killed", [&] {
          const Tween tween = slide();
          After(0.5f, [tween] { tween.Kill(); });
          return tween;
        }},
-      {"paused",
-       [&] {
+      {"paused", [&] {
          const Tween tween = slide();
          tween.SetPaused(true);
          return tween;
        }},
-      {"in a paused sequence",
-       [&] {
+      {"in a paused sequence", [&] {
          const Tween tween = slide();
          Sequence().AppendInterval(0.5f).Append(tween).SetPaused(true);
          return tween;
        }},
       {"endless", [&] { return slide().SetLoops(kEndless); }},
-      {"in an endless sequence",
-       [&] {
+      {"in an endless sequence", [&] {
          const Tween tween = slide();
          Sequence().Append(tween).SetLoops(kEndless);
          return tween;
@@ -137,11 +134,10 @@ TEST_F(RoutineTest, ATweenIsAwaitedToItsEndButNotBeyondWhatCanEnd) {
       {"never made", [] { return Tween(); }},
   };
   for (const auto& [name, make] : stuck) {
-    PerWorld<Trail>().clear();
-    actor->StartRoutine(actor->AwaitTween(make()));
+    const auto waiter = Node::Create(name)->Add<Actor>();
+    waiter->StartRoutine(waiter->AwaitTween(make()));
     RunFor(1);
-    EXPECT_THAT(GetTrail(), testing::Contains(testing::StartsWith("resumed"))) << name;
-    KillTweens(actor->node());
+    EXPECT_THAT(GetTrail(), testing::Contains(testing::StartsWith("resumed" + name))) << name;
   }
 }
 
