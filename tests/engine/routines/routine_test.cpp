@@ -110,23 +110,27 @@ TEST_F(RoutineTest, ATweenIsAwaitedToItsEndButNotBeyondWhatCanEnd) {
   const Ref<Node> mover = Node::Create("mover");
   const auto slide = [&] { return mover->MoveXTo(2, 10); };
   const std::vector<std::pair<std::string, std::function<Tween()>>> stuck{
-      {"killed", [&] {
+      {"killed",
+       [&] {
          const Tween tween = slide();
          After(0.5f, [tween] { tween.Kill(); });
          return tween;
        }},
-      {"paused", [&] {
+      {"paused",
+       [&] {
          const Tween tween = slide();
          tween.SetPaused(true);
          return tween;
        }},
-      {"in a paused sequence", [&] {
+      {"in a paused sequence",
+       [&] {
          const Tween tween = slide();
          Sequence().AppendInterval(0.5f).Append(tween).SetPaused(true);
          return tween;
        }},
       {"endless", [&] { return slide().SetLoops(kEndless); }},
-      {"in an endless sequence", [&] {
+      {"in an endless sequence",
+       [&] {
          const Tween tween = slide();
          Sequence().Append(tween).SetLoops(kEndless);
          return tween;
