@@ -35,7 +35,8 @@ std::suspend_always Routine::promise_type::await_transform(const RoutineHandle& 
 }
 
 std::suspend_always Routine::promise_type::await_transform(const Tween& tween) {
-  return await_transform(Until([tween] { return !tween.IsActive(); }));
+  // A tween that can never end would keep its routine, and whatever that holds, for good.
+  return await_transform(Until([tween] { return !tween.IsPlaying(); }));
 }
 
 }  // namespace Engine

@@ -16,6 +16,7 @@ void SequenceTimeline::Insert(double time, std::shared_ptr<Timeline> part) {
   if (part->nested || part.get() == this) throw std::logic_error("a tween fits one sequence only");
   if (part->IsEndless()) throw std::logic_error("an endless tween cannot be part of a sequence");
   part->nested = true;
+  part->sequence = weak_from_this();
   if (IsKilled()) return part->Kill();
   const double start = std::max(time, 0.0);
   const double end = start + part->Duration();

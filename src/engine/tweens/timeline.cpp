@@ -2,6 +2,13 @@
 
 namespace Engine {
 
+bool Timeline::IsHeldUp() const {
+  if (settings.paused || IsEndless()) return true;
+  if (!nested) return false;
+  const auto outer = sequence.lock();
+  return !outer || outer->IsOver() || outer->IsHeldUp();
+}
+
 void Timeline::AdvanceTo(double time) {
   if (IsOver()) return;
   playing = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/event.h"
 #include "engine/tweens/tween.h"
 
@@ -7,7 +9,7 @@ namespace Engine {
 
 // What a `Tween` handle points at: the delay, loops and callbacks that single legs and sequences
 // have in common. Times are seconds from the timeline's own beginning, delay included.
-class Timeline {
+class Timeline : public std::enable_shared_from_this<Timeline> {
  public:
   // Times closer than this are the same moment.
   static constexpr double kTolerance = 1e-6;
@@ -28,6 +30,9 @@ class Timeline {
 
   bool IsEndless() const { return settings.loops == kEndless; }
   bool IsOver() const { return finished || killed; }
+  // It will not reach its end by itself: it is paused or endless, or the sequence it belongs to
+  // is, or that sequence is over or gone and so will never play it.
+  bool IsHeldUp() const;
   // Of one loop, when endless.
   double Duration() const { return settings.delay + Length() * std::max(settings.loops, 1); }
   double Elapsed() const { return elapsed; }
@@ -49,6 +54,7 @@ class Timeline {
   Settings settings;
   // A sequence plays it, instead of the runner.
   bool nested = false;
+  std::weak_ptr<const Timeline> sequence;
 
  protected:
   // Of one loop.

@@ -71,6 +71,11 @@ bool Tween::IsActive() const {
   return alive && !alive->IsOver();
 }
 
+bool Tween::IsPlaying() const {
+  const auto alive = timeline.lock();
+  return alive && !alive->IsOver() && !alive->IsHeldUp();
+}
+
 float Tween::Duration() const {
   const auto alive = timeline.lock();
   return alive ? static_cast<float>(alive->Duration()) : 0;

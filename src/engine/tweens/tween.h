@@ -71,6 +71,9 @@ class Tween {
   Tween OnComplete(Action callback) const;
 
   bool IsActive() const;
+  // Active, and sure to reach its end: not paused, not endless, and not left behind by its
+  // sequence. A routine that awaits a tween waits as long as this holds.
+  bool IsPlaying() const;
   // With the delay and all loops.
   float Duration() const;
 

@@ -39,15 +39,18 @@ void SolitaireBoard::StartLevelCompleted() {
   StartRoutine(LevelCompleted());
 }
 
+// Also while the cards are still being dealt: giving up must end the level whatever is moving.
 void SolitaireBoard::StartLevelGiveup() {
-  if (game_state != GameState::kRunning) return;
+  if (game_state == GameState::kOver) return;
   game_state = GameState::kOver;
+  disable_system->ReleaseHolds();
   StartRoutine(LevelGiveup());
 }
 
 void SolitaireBoard::LevelQuit() {
   if (game_state == GameState::kOver) return;
   game_state = GameState::kOver;
+  disable_system->ReleaseHolds();
   tutorial_system->LevelQuit();
   SolitaireResult result = MakeResult();
   result.player_quit = true;

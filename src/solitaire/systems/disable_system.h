@@ -10,8 +10,12 @@ namespace Quindle {
 class DisableSystem final : public Component {
  public:
   // Blocks all four for as long as it exists: for a chain of events whose length is not known.
+  // Keep it in the routine that plays the chain, so that it ends with the routine's host.
   using Hold = std::shared_ptr<const void>;
   [[nodiscard]] Hold HoldAll() const { return holds; }
+  // Lets go of every hold taken so far: a level that is being left keeps nobody waiting for what
+  // is still moving on it.
+  void ReleaseHolds() { holds = std::make_shared<char>(); }
 
   // All but the level's end.
   void Disable(float duration);

@@ -33,6 +33,11 @@ class Actor final : public Component {
     co_await std::move(inner);
     Note("resumed");
   }
+  Routine AwaitTween(Tween tween) {
+    const Lock lock;
+    co_await tween;
+    Note("resumed" + node().Name());
+  }
   Routine DestroyHost() {
     const Lock lock;
     node().Destroy();
@@ -95,6 +100,49 @@ TEST_F(RoutineTest, AnErrorEndsTheWholeChainAndReleasesItsLocks) {
   Step(2);
   EXPECT_THAT(GetTrail(), ElementsAre("unlock@0"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(RoutineTest, ATweenIsAwaitedToItsEndButNotBeyondWhatCanEnd) {
+  actor->StartRoutine(actor->AwaitTween(actor->node().MoveXTo(1, 0.5f)));
+  RunFor(1);
+  EXPECT_THAT(GetTrail(), ElementsAre("resumed@31", "unlock@31"));
+
+  const Ref<Node> mover = Node::Create("mover");
+  const auto slide = [&] { return mover->MoveXTo(2, 10); };
+  const std::vector<std::pair<std::string, std::function<Tween()>>> stuck{
+      {"killed",
+       [&] {
+         const Tween tween = slide();
+         After(0.5f, [tween] { tween.Kill(); });
+         return tween;
+       }},
+      {"paused",
+       [&] {
+         const Tween tween = slide();
+         tween.SetPaused(true);
+         return tween;
+       }},
+      {"in a paused sequence",
+       [&] {
+         const Tween tween = slide();
+         Sequence().AppendInterval(0.5f).Append(tween).SetPaused(true);
+         return tween;
+       }},
+      {"endless", [&] { return slide().SetLoops(kEndless); }},
+      {"in an endless sequence",
+       [&] {
+         const Tween tween = slide();
+         Sequence().Append(tween).SetLoops(kEndless);
+         return tween;
+       }},
+      {"never made", [] { return Tween(); }},
+  };
+  for (const auto& [name, make] : stuck) {
+    const auto waiter = Node::Create(name)->Add<Actor>();
+    waiter->StartRoutine(waiter->AwaitTween(make()));
+    RunFor(1);
+    EXPECT_THAT(GetTrail(), testing::Contains(testing::StartsWith("resumed" + name))) << name;
+  }
 }
 
 TEST_F(RoutineTest, ANewWorldStartsCleanWhateverWasRunning) {

@@ -65,6 +65,31 @@ TEST_F(BoardTest, ALockedCardIsDimmedAndCannotBePlayed) {
   EXPECT_THAT(Foundation(), ElementsAre(5, 6));
 }
 
+TEST_F(BoardTest, AHoldEndsWithItsRoutinesHostOrWithTheLevel) {
+  struct Show final : Component {
+    Routine Forever(Ref<DisableSystem> blocks) {
+      const DisableSystem::Hold hold = blocks->HoldAll();
+      co_await Until([] { return false; });
+    }
+  };
+  Deal(Row({6, 9}), {5});
+  const Ref<DisableSystem> blocks = board->disable_system;
+  const auto start_show = [&] {
+    const Ref<Show> show = Node::Create("show", board->node())->Add<Show>();
+    show->StartRoutine(show->Forever(blocks));
+    RunFor(0.5);
+    EXPECT_FALSE(blocks->AvailableDesk());
+    return show;
+  };
+  start_show()->node().Destroy();
+  Step();
+  EXPECT_TRUE(blocks->AvailableDesk());
+
+  start_show();
+  board->LevelQuit();
+  EXPECT_TRUE(blocks->AvailableDesk() && blocks->AvailableHand() && blocks->AvailableUndo());
+}
+
 TEST_F(BoardTest, FivePlainCardsShareAboutTheEntryPrice) {
   start.chapter_config.level_tickets = 1000;
   const auto coins = [&] {

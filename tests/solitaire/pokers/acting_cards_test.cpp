@@ -68,6 +68,17 @@ TEST_F(ActingCardsTest, InputReturnsOnlyWhenAHurriedStepCardsLastCardHasLanded) 
   ExpectEveryCardBack();
 }
 
+TEST_F(ActingCardsTest, GivingUpWhileAStepCardHoldsUpTheDealEndsTheLevel) {
+  BeginDeal({Card(20, 0, 1, "step"), Card(9, 4)}, {1, 20});
+  RunFor(1.5);
+  ASSERT_EQ(board->game_state, GameState::kStart) << "the step card should still be dealing";
+  board->StartLevelGiveup();
+  EXPECT_TRUE(board->disable_system->AvailableDesk());
+  RunFor(2);
+  ASSERT_THAT(results, SizeIs(1));
+  EXPECT_FALSE(results[0].level_completed);
+}
+
 TEST_F(ActingCardsTest, ALastStepCardsCardsCountAtTheWin) {
   Deal({Card(3, 0, 1, "step"), Card(2, 0)}, {1});
   Play(1);

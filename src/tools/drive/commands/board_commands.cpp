@@ -111,11 +111,21 @@ Json ChapterState(const ChapterConfig& chapter) {
   return state;
 }
 
-Json BoardState(Driver&) {
+bool CardsMoving(Driver&) {
+  const Ref<SolitaireBoard> board = PerWorld<LatestLevel>().board;
+  if (!board || board->game_state != GameState::kRunning) return false;
+  const DisableSystem& blocks = *board->disable_system;
+  return !blocks.AvailableHand() || !blocks.AvailableDesk() || !blocks.AvailableUndo() ||
+         !blocks.AvailableOver();
+}
+DRIVE_BUSY(CardsMoving, "cards are moving");
+
+Json BoardState(Driver& driver) {
   constexpr const char* kStateNames[] = {"start", "running", "over"};
   const Ref<SolitaireBoard> board = PerWorld<LatestLevel>().board;
   if (!board) return nullptr;
   return {{"state", kStateNames[static_cast<int>(board->game_state)]},
+          {"moving", CardsMoving(driver)},
           {"x", board->node().LocalPosition().x + 0.f},  // adding 0 turns -0 into 0
           {"y", board->node().LocalPosition().y + 0.f},
           {"chapter", ChapterState(board->solitaire_start.chapter_config)},
@@ -135,15 +145,6 @@ Json ResultState(Driver&) {
   return result ? RecordState(*result) : Json();
 }
 DRIVE_STATE(ResultState, "result");
-
-bool CardsMoving(Driver&) {
-  const Ref<SolitaireBoard> board = PerWorld<LatestLevel>().board;
-  if (!board || board->game_state != GameState::kRunning) return false;
-  const DisableSystem& blocks = *board->disable_system;
-  return !blocks.AvailableHand() || !blocks.AvailableDesk() || !blocks.AvailableUndo() ||
-         !blocks.AvailableOver();
-}
-DRIVE_BUSY(CardsMoving, "cards are moving");
 
 // The player is not held back meanwhile, but a card that can be played may still be out of sight.
 bool BoardScrolls(Driver&) {
