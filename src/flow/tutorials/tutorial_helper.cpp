@@ -125,8 +125,8 @@ void TutorialHelper::StartArrow(const Ref<Node>& target, Direction direction, Po
 }
 
 Ref<Node> TutorialHelper::CreateDialog(const Ref<Node>& parent, const std::string& message,
-                                       Point dialog_position) {
-  const Ref<Node> dialog = Instantiate("tutorial_dialog_ui", parent);
+                                       Point dialog_position, std::string_view look) {
+  const Ref<Node> dialog = Instantiate(look, parent);
   dialog->SetLocalPosition(dialog_position);
   dialog->InChildren<Text>()->SetText(message);
   TransformExtension::PopIn(*dialog);

@@ -61,9 +61,10 @@ class TutorialHelper {
   // Adds a bouncing arrow to an overlay.
   static void StartArrow(const Ref<Node>& target, Direction direction, Point arrow_offset,
                          const Ref<Node>& tutorial_background_ui);
-  // Pops up the guide and her speech bubble, which catch no taps.
+  // Pops up the guide and her speech bubble, which catch no taps, from the template `look`.
   static Ref<Node> CreateDialog(const Ref<Node>& parent, const std::string& message,
-                                Point dialog_position);
+                                Point dialog_position,
+                                std::string_view look = "tutorial_dialog_ui");
 
   // Whether a step stands on that screen. Two that each let only their own button through would
   // shut the player out, so a tip that can come at any time asks first.

@@ -62,7 +62,8 @@ void TutorialCues::StartMessage(const std::string& message, Vec3 dialog_position
   if (message == message_content) return;
   message_content = message;
   if (!tutorial_message_ui) {
-    tutorial_message_ui = TutorialHelper::CreateDialog(canvas, message, dialog_position);
+    tutorial_message_ui =
+        TutorialHelper::CreateDialog(canvas, message, dialog_position, "tutorial_message_ui");
     tutorial_message_ui->SetActive(shown);
   } else if (message.empty()) {
     std::exchange(tutorial_message_ui, nullptr)->Destroy();

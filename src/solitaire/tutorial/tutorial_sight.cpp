@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/ui/text.h"
 #include "flow/tutorials/tutorial_overlay.h"
 #include "framework/scenes/base_scene.h"
@@ -41,7 +44,15 @@ void FindCovered(const Node& dialog, const std::vector<TutorialSubject>& subject
 std::vector<std::string> TutorialSystem::HiddenSubjects() const {
   std::vector<std::string> faults;
   if (!base_scene) return faults;
-  if (const Ref<Node> message = cues.ShownMessage()) FindCovered(*message, cues.Subjects(), faults);
+  if (const Ref<Node> message = cues.ShownMessage()) {
+    // The player reads the board while the message talks: every card they could play stays in
+    // sight, besides those that the step marks. In the middle of a move, while the board takes no
+    // taps, the message is on its way out and what the move uncovers is for the next step.
+    std::vector<TutorialSubject> in_sight = cues.Subjects();
+    if (base_scene->GetGraphicRaycaster())
+      std::ranges::copy(FreeCards(), std::back_inserter(in_sight));
+    FindCovered(*message, in_sight, faults);
+  }
   if (presenting) {
     for (const Ref<TutorialOverlay>& overlay :
          base_scene->node().AllInChildren<TutorialOverlay>()) {

@@ -52,7 +52,8 @@ class TutorialSystem final : public DelayBehaviour {
   bool tutorialing() const { return waiting || presenting; }
 
   // What is wrong with what the player sees now: a dialog over a card or a pile that its step
-  // marks or names, or a card lifted over the dark while another lies on it. One line for each;
+  // marks or names, a step's message over a free face-up card, or a card lifted over the dark
+  // while another lies on it. One line for each;
   // tutorial_sight.cpp.
   std::vector<std::string> HiddenSubjects() const;
 
