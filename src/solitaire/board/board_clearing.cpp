@@ -1,3 +1,4 @@
+#include "engine/core/scoped_count.h"
 #include "framework/scenes/input_lock.h"
 #include "solitaire/board/card_flights.h"
 #include "solitaire/obstacles/board_lock.h"
@@ -89,9 +90,8 @@ Routine SolitaireBoard::OpenAllTopPokersBuffer() {
   {
     const InputLock lock(*this);
     // Counted across the frames between two cards too.
-    ++revealing_pokers;
+    const ScopedCount revealing(revealing_pokers);
     for (const Ref<Poker>& poker : uncovered) co_await Reveal(poker);
-    --revealing_pokers;
   }
   co_await OpenAllTopPokers(uncovered);
 }
@@ -108,10 +108,9 @@ std::vector<Ref<Poker>> SolitaireBoard::MarkUncovered() {
 
 Routine SolitaireBoard::Reveal(Ref<Poker> poker) {
   if (!IsOnDesk(*poker)) co_return;  // taken away while it waited for its turn
-  ++revealing_pokers;
+  const ScopedCount revealing(revealing_pokers);
   assist_system.StartDeskVisable(*poker);
   co_await poker->StartDeskVisable();
-  --revealing_pokers;
 }
 
 Routine SolitaireBoard::OpenAllTopPokers(std::vector<Ref<Poker>> pokers) {

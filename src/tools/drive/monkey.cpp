@@ -183,13 +183,6 @@ void Monkey::Pause(double seconds) {
 Vec2 Monkey::Target() {
   if (Chance(kStrayTapShare)) return Anywhere();
   const bool in_level = bool(TopScreen().InChildren<Quindle::Poker>());
-  // Short of a way to quit, a screen's way back beats its way on, which may lead into one more
-  // level of an event.
-  if (mood == Mood::kHomesick && !in_level && !ReachableButton("quit_btn")) {
-    for (const char* name : {"close_btn", "btn_close"}) {
-      if (const std::optional<Vec2> back = ReachableButton(name)) return *back;
-    }
-  }
   if (mood == Mood::kWild) return in_level && Chance(kCardShare) ? AnyCard() : RareControl();
   if (mood == Mood::kCurious && !(in_level && Chance(kCardShare))) return RareControl();
   // A casual player would go on to the next level of a trail rather than leave it.
