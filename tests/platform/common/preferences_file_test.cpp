@@ -65,7 +65,7 @@ struct Damage {
 class PreferencesFileTest : public testing::TestWithParam<Damage> {
  protected:
   // Leaves a copy from the start at which the player had one coin, and two coins in the file.
-  void PlayTwoSessions() {
+  void PlayTwoStarts() {
     {
       SqlitePreferences first(file);
       first.SetInt("coins", 1);
@@ -92,7 +92,7 @@ class PreferencesFileTest : public testing::TestWithParam<Damage> {
 };
 
 TEST_P(PreferencesFileTest, DamageBringsBackTheLastSoundCopyAndKeepsTheDamagedFile) {
-  PlayTwoSessions();
+  PlayTwoStarts();
   const std::string damaged = Damaged();
   const fs::path kept = folder.path() / "preferences-damaged-1.sqlite";
   {
@@ -115,7 +115,7 @@ TEST_P(PreferencesFileTest, DamageBringsBackTheLastSoundCopyAndKeepsTheDamagedFi
 }
 
 TEST_P(PreferencesFileTest, ADamagedCopyIsKeptTooAndTheGameStartsAfresh) {
-  PlayTwoSessions();
+  PlayTwoStarts();
   const std::string damaged = Damaged();
   GetParam().damage(copy);
   const std::string damaged_copy = Kept(copy);
