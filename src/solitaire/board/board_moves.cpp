@@ -94,8 +94,10 @@ Routine SolitaireBoard::PlayerNextHandPoker() {
   if (!missed.empty()) tutorial_system->PokerMissing(solitaire_start.undo_tutorial);
 }
 
+// A wild card on the pile has to be played on before the next draw, unless no card on the board
+// can be: then refusing would leave the player with neither a move nor a way to give up.
 bool SolitaireBoard::RefuseOverWild() const {
-  if (!right_hand_system->ShowsWild()) return false;
+  if (!right_hand_system->ShowsWild() || PlayablePokers().empty()) return false;
   Node& pile = right_hand_system->node();
   TutorialHelper::StartHightLight(pile, Localize("wild_hand_message"), pile.WorldPosition(),
                                   kWildHintSize, {0, 0});

@@ -72,6 +72,16 @@ TEST_F(CardsTest, AnUncoveredWildCardPlaysItselfAndMustBePlayedOn) {
   EXPECT_TRUE(scene->node().TryFind("tutorial_canvas")) << "the player is told why";
 }
 
+TEST_F(CardsTest, AWildCardThatNoCardCanBePlayedOnLetsThePlayerDraw) {
+  // The only card left in sight is a lock, over its own key.
+  Deal({Wild(0, 2), Card(6, 0), Card(0, 4, 2, "key"), Card(0, 4, 0, "lock")}, {5, 9});
+  Play(1);
+  ASSERT_THAT(Foundation(), ElementsAre(5, 6, 0));
+  Draw();
+  EXPECT_THAT(DrawPile(), testing::IsEmpty());
+  EXPECT_THAT(Foundation(), ElementsAre(5, 6, 0, 9));
+}
+
 TEST_F(CardsTest, ASecondWildCardHidesInTheDrawPileAndShowsItsFaceWhenDrawn) {
   Deal({Wild(-0.8f, 2), Wild(0.8f, 2), Card(6, 0), Card(11, 4), Card(11, 6)}, {5, 9});
   Play(2);
