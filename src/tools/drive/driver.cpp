@@ -10,7 +10,10 @@
 #include "engine/core/view.h"
 #include "engine/ui/text_fit.h"
 #include "flow/launch.h"
+#include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
+#include "solitaire/systems/left_hand_system.h"
+#include "solitaire/systems/right_hand_system.h"
 #include "solitaire/tutorial/tutorial_system.h"
 #include "tools/drive/command.h"
 
@@ -31,9 +34,49 @@ void RecordHiddenSubjects() {
   }
 }
 
+// Whether a card that nothing moves any more is seen slanted: a turn or a flight that stopped half
+// way leaves it so. Edge on is out of sight, as a card that has done its part may be on purpose.
+bool RestsAskew(const Quindle::Poker& poker) {
+  constexpr float kSlack = 0.01f;
+  const auto slanted = [](float degrees) {
+    const float off = std::fmod(std::abs(degrees), 90.f);
+    return std::min(off, 90 - off) > kSlack;
+  };
+  const Vec3 turn = poker.transform_poker->LocalRotation();
+  const Vec3 tilt = poker.node().LocalRotation();
+  return slanted(turn.x) || slanted(turn.y) || slanted(tilt.x) || slanted(tilt.y);
+}
+
+void RecordCardsLeftAskew() {
+  using Quindle::Poker;
+  const Ref<Quindle::SolitaireBoard> board = PerWorld<Quindle::LatestLevel>().board;
+  // Before the first draw cards still wait at the dealer, and at the end they leave as they will.
+  if (!board || board->game_state != Quindle::GameState::kRunning) return;
+  std::vector<Ref<Poker>> cards = board->desk_pokers;
+  for (const auto* pile :
+       {&board->left_hand_system->hand_pokers, &board->right_hand_system->hand_pokers}) {
+    cards.insert(cards.end(), pile->begin(), pile->end());
+  }
+  for (const Ref<Poker>& poker : cards) {
+    if (!poker || !poker->node().IsActiveInHierarchy() || IsTweening(poker.Get()) ||
+        IsTweening(&poker->node()) || IsTweening(poker->transform_poker.Get()) ||
+        !RestsAskew(*poker)) {
+      continue;
+    }
+    const Vec3 turn = poker->transform_poker->LocalRotation();
+    const Vec3 tilt = poker->node().LocalRotation();
+    RecordMiss("askew",
+               fmt::format("level {}: card {} is left slanted, turned ({:.0f}, {:.0f}) and "
+                           "tilted ({:.0f}, {:.0f})",
+                           board->solitaire_start.play_level, poker->level_index.value_or(-1),
+                           turn.x, turn.y, tilt.x, tilt.y));
+  }
+}
+
 void LookAtScreen() {
   RecordUnfitTexts(RootNode());
   RecordHiddenSubjects();
+  RecordCardsLeftAskew();
 }
 
 }  // namespace
