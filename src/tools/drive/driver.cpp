@@ -35,16 +35,20 @@ void RecordHiddenSubjects() {
 }
 
 // Whether a card that nothing moves any more is seen slanted: a turn or a flight that stopped half
-// way leaves it so. Edge on is out of sight, as a card that has done its part may be on purpose.
-bool RestsAskew(const Quindle::Poker& poker) {
+// way leaves it so. Edge on is out of sight, as a card that has done its part may be on purpose. A
+// card on the board may lie at any angle, its layout's or upright once spent, but one on a pile
+// lies straight, so there a spin cut short shows too.
+bool RestsAskew(const Quindle::Poker& poker, bool on_pile) {
   constexpr float kSlack = 0.01f;
-  const auto slanted = [](float degrees) {
-    const float off = std::fmod(std::abs(degrees), 90.f);
-    return std::min(off, 90 - off) > kSlack;
+  const auto off = [](float degrees, float step) {
+    const float rest = std::fmod(std::abs(degrees), step);
+    return std::min(rest, step - rest) > kSlack;
   };
+  const auto slanted = [&](float degrees) { return off(degrees, 90); };
   const Vec3 turn = poker.transform_poker->LocalRotation();
   const Vec3 tilt = poker.node().LocalRotation();
-  return slanted(turn.x) || slanted(turn.y) || slanted(tilt.x) || slanted(tilt.y);
+  return slanted(turn.x) || slanted(turn.y) || slanted(tilt.x) || slanted(tilt.y) ||
+         (on_pile && off(tilt.z, 360));
 }
 
 void RecordCardsLeftAskew() {
@@ -52,24 +56,25 @@ void RecordCardsLeftAskew() {
   const Ref<Quindle::SolitaireBoard> board = PerWorld<Quindle::LatestLevel>().board;
   // Before the first draw cards still wait at the dealer, and at the end they leave as they will.
   if (!board || board->game_state != Quindle::GameState::kRunning) return;
-  std::vector<Ref<Poker>> cards = board->desk_pokers;
+  std::vector<std::pair<Ref<Poker>, bool>> cards;
+  for (const Ref<Poker>& poker : board->desk_pokers) cards.emplace_back(poker, false);
   for (const auto* pile :
        {&board->left_hand_system->hand_pokers, &board->right_hand_system->hand_pokers}) {
-    cards.insert(cards.end(), pile->begin(), pile->end());
+    for (const Ref<Poker>& poker : *pile) cards.emplace_back(poker, true);
   }
-  for (const Ref<Poker>& poker : cards) {
+  for (const auto& [poker, on_pile] : cards) {
     if (!poker || !poker->node().IsActiveInHierarchy() || IsTweening(poker.Get()) ||
         IsTweening(&poker->node()) || IsTweening(poker->transform_poker.Get()) ||
-        !RestsAskew(*poker)) {
+        !RestsAskew(*poker, on_pile)) {
       continue;
     }
     const Vec3 turn = poker->transform_poker->LocalRotation();
     const Vec3 tilt = poker->node().LocalRotation();
     RecordMiss("askew",
                fmt::format("level {}: card {} is left slanted, turned ({:.0f}, {:.0f}) and "
-                           "tilted ({:.0f}, {:.0f})",
+                           "tilted ({:.0f}, {:.0f}, {:.0f})",
                            board->solitaire_start.play_level, poker->level_index.value_or(-1),
-                           turn.x, turn.y, tilt.x, tilt.y));
+                           turn.x, turn.y, tilt.x, tilt.y, tilt.z));
   }
 }
 
