@@ -103,7 +103,7 @@ std::vector<InputEvent> SdlWindow::PollEvents() {
                                                : input.Translate(event, Size(), Density());
     if (translated) events.push_back(std::move(*translated));
   }
-  return events;
+  return minimised.Follow(std::move(events));
 }
 
 std::optional<InputEvent> SdlWindow::Translate(const SDL_WindowEvent& event) {
@@ -115,19 +115,14 @@ std::optional<InputEvent> SdlWindow::Translate(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       return InputEvent{Type::kResized};
     case SDL_WINDOWEVENT_MINIMIZED:
-      return SetMinimised(true);
+      return InputEvent{Type::kMinimised};
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-      return SetMinimised(false);
+      return InputEvent{Type::kRestored};
     default:
       return std::nullopt;
   }
-}
-
-std::optional<InputEvent> SdlWindow::SetMinimised(bool value) {
-  if (std::exchange(minimised, value) == value) return std::nullopt;
-  return InputEvent{minimised ? Type::kMinimised : Type::kRestored};
 }
 
 void SdlWindow::ToggleFullScreen() {
@@ -148,7 +143,7 @@ void SdlWindow::Minimise() { SDL_MinimizeWindow(window); }
 void SdlWindow::SetTextInput(bool enabled) { enabled ? SDL_StartTextInput() : SDL_StopTextInput(); }
 
 void SdlWindow::WaitForNextFrame() {
-  if (minimised) {
+  if (minimised.IsMinimised()) {
     SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
     return;
   }

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/desktop/sdl_input.h"
+#include "platform/minimised_state.h"
 #include "platform/options.h"
 #include "platform/pixels.h"
 #include "platform/window.h"
@@ -24,7 +25,7 @@ class SdlWindow final : public Window {
 
   PixelSize Size() const override;
   std::vector<InputEvent> PollEvents() override;
-  bool IsMinimised() const override { return minimised; }
+  bool IsMinimised() const override { return minimised.IsMinimised(); }
   void Minimise() override;
   void SetTextInput(bool enabled) override;
   void WaitForNextFrame() override;
@@ -34,13 +35,12 @@ class SdlWindow final : public Window {
 
  private:
   std::optional<InputEvent> Translate(const SDL_WindowEvent& event);
-  std::optional<InputEvent> SetMinimised(bool value);
   void ToggleFullScreen();
   float Density() const;
 
   SDL_Window* window = nullptr;
   SdlInput input;
-  bool minimised = false;
+  MinimisedState minimised;
   std::chrono::steady_clock::time_point frame_due;
 };
 

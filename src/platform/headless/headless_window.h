@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/headless/simulated_clock.h"
+#include "platform/minimised_state.h"
 #include "platform/window.h"
 
 namespace Platform {
@@ -17,17 +18,15 @@ class HeadlessWindow final : public Window {
   HeadlessWindow(SimulatedClock& clock, PixelSize size) : clock(clock), size(size) {}
 
   PixelSize Size() const override { return size; }
-  std::vector<InputEvent> PollEvents() override { return std::exchange(events, {}); }
-  bool IsMinimised() const override { return minimised; }
+  std::vector<InputEvent> PollEvents() override {
+    return minimised.Follow(std::exchange(events, {}));
+  }
+  bool IsMinimised() const override { return minimised.IsMinimised(); }
   void Minimise() override { Push({InputEvent::Type::kMinimised}); }
   void SetTextInput(bool enabled) override { text_input = enabled; }
   void WaitForNextFrame() override { clock.Advance(kFrameSeconds); }
 
-  void Push(InputEvent event) {
-    if (event.type == InputEvent::Type::kMinimised) minimised = true;
-    if (event.type == InputEvent::Type::kRestored) minimised = false;
-    events.push_back(std::move(event));
-  }
+  void Push(InputEvent event) { events.push_back(std::move(event)); }
   void Restore() { Push({InputEvent::Type::kRestored}); }
   void Resize(PixelSize new_size) {
     size = new_size;
@@ -39,7 +38,7 @@ class HeadlessWindow final : public Window {
   SimulatedClock& clock;
   PixelSize size;
   std::vector<InputEvent> events;
-  bool minimised = false;
+  MinimisedState minimised;
   bool text_input = false;
 };
 

@@ -92,6 +92,25 @@ TEST_F(SceneTreeTest, NoFrameRunsInTheBackgroundOrAfterQuitting) {
   EXPECT_THAT(TakeTrail(), ElementsAre("pause", "return", "update", "update", "quit"));
 }
 
+// A window manager can mark a window hidden that is still in sight. Until the player presses
+// something the game stands still, and then it goes on before it hears the press.
+TEST_F(SceneTreeTest, APressBringsBackAWindowThoughtMinimised) {
+  using enum Platform::InputEvent::Type;
+  Node::Create("node")->Add<Witness>();
+  Step();
+  TakeTrail();
+  host.window().Minimise();
+  Step();
+  host.window().Push({.type = kPointerMove});
+  host.window().Push({.type = kPointerUp});
+  Step(2);
+  EXPECT_THAT(TakeTrail(), ElementsAre("pause"));
+  host.window().Push({.type = kPointerDown});
+  Step();
+  EXPECT_THAT(TakeTrail(), ElementsAre("return", "update"));
+  EXPECT_FALSE(host.window().IsMinimised());
+}
+
 TEST_F(SceneTreeTest, OnlyRequiredPathsAreRecordedWhenMissing) {
   const auto top = Node::Create("top");
   const auto leaf = Node::Create("leaf", Node::Create("branch", top));
