@@ -111,6 +111,8 @@ class SolitaireBoard final : public Component {
   std::vector<Ref<Poker>> PokersOver(const Poker& poker) const;
   bool IsPokerLocking(const Poker& poker) const;
   bool IsBoardLocking(const BoardLock& board_lock) const;
+  // Whether a wide or tall board is on its way to another of its parts.
+  bool IsScrolling() const;
   // The board cards that overlap it, itself included.
   std::vector<Ref<Poker>> GetPokers(Poker& poker) const;
   void RefreshTopPokers();

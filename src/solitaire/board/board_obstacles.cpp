@@ -71,6 +71,11 @@ bool SolitaireBoard::IsBoardLocking(const BoardLock& board_lock) const {
   return std::ranges::any_of(card_locks, [&](const auto& lock) { return lock->Locks(board_lock); });
 }
 
+bool SolitaireBoard::IsScrolling() const {
+  return (horizontal_moving_board && horizontal_moving_board->IsScrolling()) ||
+         (vertical_moving_board && vertical_moving_board->IsScrolling());
+}
+
 Ref<BaseLock> SolitaireBoard::DestoryLock(const Poker& poker) {
   for (const Ref<BoardLock>& lock : desk_locks) {
     if (IsBoardLocking(*lock)) continue;

@@ -10,10 +10,15 @@
 #include "engine/core/view.h"
 #include "engine/ui/text_fit.h"
 #include "flow/launch.h"
+#include "framework/scenes/base_scene.h"
+#include "solitaire/board/board_stage.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/left_hand_system.h"
+#include "solitaire/systems/reward_system.h"
 #include "solitaire/systems/right_hand_system.h"
+#include "solitaire/systems/streak_system.h"
+#include "solitaire/tutorial/tutorial_subject.h"
 #include "solitaire/tutorial/tutorial_system.h"
 #include "tools/drive/command.h"
 
@@ -78,10 +83,51 @@ void RecordCardsLeftAskew() {
   }
 }
 
+// The counters along the top of a level, which a card at rest must leave in sight.
+std::vector<Quindle::TutorialSubject> TopCounters(const Quindle::SolitaireBoard& board) {
+  std::vector<Quindle::TutorialSubject> counters;
+  const std::array parts{board.play_scene->node().Find("normal_canvas/booster_coins"),
+                         board.reward_system->node().Find("star_bk"),
+                         board.streak_system->node().Find("bk")};
+  for (const Ref<Node>& part : parts) {
+    if (part && part->IsActiveInHierarchy()) {
+      counters.push_back(Quindle::TutorialSubject::Rectangle(*part));
+    }
+  }
+  return counters;
+}
+
+void RecordCardsUnderCounters() {
+  using Quindle::Poker;
+  const Ref<Quindle::SolitaireBoard> board = PerWorld<Quindle::LatestLevel>().board;
+  // Cards fly in under the counters while they are dealt, and pass them while the board scrolls.
+  if (!board || !board->play_scene || board->game_state != Quindle::GameState::kRunning ||
+      board->IsScrolling()) {
+    return;
+  }
+  const std::vector<Quindle::TutorialSubject> counters = TopCounters(*board);
+  for (const Ref<Poker>& poker : board->desk_pokers) {
+    // A taller window has the next part of a tall board behind its counters, out of sight.
+    if (!poker || !poker->node().IsActiveInHierarchy() || IsTweening(poker.Get()) ||
+        IsTweening(&poker->node()) ||
+        Quindle::BoardStage::Presence(Vec2(poker->node().WorldPosition())) <= 0) {
+      continue;
+    }
+    const Quindle::TutorialSubject card{"", poker->node(), Vec2(0), poker->half_extents};
+    for (const Quindle::TutorialSubject& counter : counters) {
+      if (!card.WorldBox()->Overlaps(*counter.WorldBox())) continue;
+      RecordMiss("under-counter",
+                 fmt::format("level {}: card {} lies under {}", board->solitaire_start.play_level,
+                             poker->level_index.value_or(-1), counter.name));
+    }
+  }
+}
+
 void LookAtScreen() {
   RecordUnfitTexts(RootNode());
   RecordHiddenSubjects();
   RecordCardsLeftAskew();
+  RecordCardsUnderCounters();
 }
 
 }  // namespace

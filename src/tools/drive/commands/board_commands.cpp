@@ -3,8 +3,6 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "framework/json/json_record.h"
 #include "solitaire/obstacles/board_lock.h"
-#include "solitaire/obstacles/horizontal_moving_board.h"
-#include "solitaire/obstacles/vertical_moving_board.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/left_hand_system.h"
@@ -150,8 +148,7 @@ DRIVE_STATE(ResultState, "result");
 bool BoardScrolls(Driver&) {
   const Ref<SolitaireBoard> board = PerWorld<LatestLevel>().board;
   if (!board || board->game_state != GameState::kRunning) return false;
-  return (board->horizontal_moving_board && board->horizontal_moving_board->IsScrolling()) ||
-         (board->vertical_moving_board && board->vertical_moving_board->IsScrolling());
+  return board->IsScrolling();
 }
 DRIVE_BUSY(BoardScrolls, "the board is scrolling");
 
