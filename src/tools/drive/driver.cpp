@@ -39,6 +39,19 @@ void RecordHiddenSubjects() {
   }
 }
 
+// The level in play, once it is dealt and until it ends: before the first draw cards still wait at
+// the dealer, they fly in under the counters, and at the end they leave as they will.
+Ref<Quindle::SolitaireBoard> RunningBoard() {
+  const Ref<Quindle::SolitaireBoard> board = PerWorld<Quindle::LatestLevel>().board;
+  return board && board->game_state == Quindle::GameState::kRunning ? board : nullptr;
+}
+
+// In sight, and moved by nothing: neither flying, nor turning over.
+bool AtRest(const Ref<Quindle::Poker>& poker) {
+  return poker && poker->node().IsActiveInHierarchy() && !IsTweening(poker.Get()) &&
+         !IsTweening(&poker->node()) && !IsTweening(poker->transform_poker.Get());
+}
+
 // Whether a card that nothing moves any more is seen slanted: a turn or a flight that stopped half
 // way leaves it so. Edge on is out of sight, as a card that has done its part may be on purpose. A
 // card on the board may lie at any angle, its layout's or upright once spent, but one on a pile
@@ -58,9 +71,8 @@ bool RestsAskew(const Quindle::Poker& poker, bool on_pile) {
 
 void RecordCardsLeftAskew() {
   using Quindle::Poker;
-  const Ref<Quindle::SolitaireBoard> board = PerWorld<Quindle::LatestLevel>().board;
-  // Before the first draw cards still wait at the dealer, and at the end they leave as they will.
-  if (!board || board->game_state != Quindle::GameState::kRunning) return;
+  const Ref<Quindle::SolitaireBoard> board = RunningBoard();
+  if (!board) return;
   std::vector<std::pair<Ref<Poker>, bool>> cards;
   for (const Ref<Poker>& poker : board->desk_pokers) cards.emplace_back(poker, false);
   for (const auto* pile :
@@ -68,11 +80,7 @@ void RecordCardsLeftAskew() {
     for (const Ref<Poker>& poker : *pile) cards.emplace_back(poker, true);
   }
   for (const auto& [poker, on_pile] : cards) {
-    if (!poker || !poker->node().IsActiveInHierarchy() || IsTweening(poker.Get()) ||
-        IsTweening(&poker->node()) || IsTweening(poker->transform_poker.Get()) ||
-        !RestsAskew(*poker, on_pile)) {
-      continue;
-    }
+    if (!AtRest(poker) || !RestsAskew(*poker, on_pile)) continue;
     const Vec3 turn = poker->transform_poker->LocalRotation();
     const Vec3 tilt = poker->node().LocalRotation();
     RecordMiss("askew",
@@ -99,18 +107,13 @@ std::vector<Quindle::TutorialSubject> TopCounters(const Quindle::SolitaireBoard&
 
 void RecordCardsUnderCounters() {
   using Quindle::Poker;
-  const Ref<Quindle::SolitaireBoard> board = PerWorld<Quindle::LatestLevel>().board;
-  // Cards fly in under the counters while they are dealt, and pass them while the board scrolls.
-  if (!board || !board->play_scene || board->game_state != Quindle::GameState::kRunning ||
-      board->IsScrolling()) {
-    return;
-  }
+  const Ref<Quindle::SolitaireBoard> board = RunningBoard();
+  // Cards pass the counters while the board scrolls.
+  if (!board || !board->play_scene || board->IsScrolling()) return;
   const std::vector<Quindle::TutorialSubject> counters = TopCounters(*board);
   for (const Ref<Poker>& poker : board->desk_pokers) {
     // A taller window has the next part of a tall board behind its counters, out of sight.
-    if (!poker || !poker->node().IsActiveInHierarchy() || IsTweening(poker.Get()) ||
-        IsTweening(&poker->node()) ||
-        Quindle::BoardStage::Presence(Vec2(poker->node().WorldPosition())) <= 0) {
+    if (!AtRest(poker) || Quindle::BoardStage::Presence(Vec2(poker->node().WorldPosition())) <= 0) {
       continue;
     }
     const Quindle::TutorialSubject card{"", poker->node(), Vec2(0), poker->half_extents};
