@@ -348,7 +348,7 @@ int Live(const fs::path& folder, int life, uint64_t seed,
     try {
       sqlite3_auto_extension(reinterpret_cast<void (*)()>(&CommitTrap::Install));
       Driver driver({.data_dir = folder, .seed = seed});
-      driver.SetFrameSeconds(1.0 / 15);
+      driver.frames().SetSteady(1.0 / 15);
       driver.Execute(fmt::format("clock {}", life * 200));
       StartWithMarkedProduct(driver);
       play(driver);

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Random input with mishaps. A run's number is its seed, and picks its save, its day of the week,
-# its frame rate, its language and whether it is offline. Prints the moves that each screen had.
+# its frame rate (or frames as uneven as a real window's), its language and whether it is offline.
+# Prints the moves that each screen had.
 # Usage: monkey_test.sh BUILD_FOLDER MINUTES FIRST_RUN LAST_RUN [JOBS]
 set -euo pipefail
 
@@ -9,7 +10,7 @@ play=$(dirname "$(readlink -f "$0")")/../play
 export play
 
 run() {
-  local saves=(new middle late) rates=(10 20 10 60 15) options=() language=English
+  local saves=(new middle late) rates=(10 20 "uneven $1" 60 15) options=() language=English
   (($1 % 4 != 3)) || options+=(--offline)
   (($1 % 8 != 6)) || language=ChineseSimplified
   "$drive" --seed "$1" --now "2024-05-$((13 + $1 % 7))T12:00:00" "${options[@]}" \

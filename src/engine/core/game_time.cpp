@@ -9,9 +9,6 @@
 namespace Engine {
 namespace {
 
-// After a stall, animations carry on from where they were instead of jumping to their end.
-constexpr double kLongestFrame = 1.0 / 3;
-
 struct Clocks {
   float scale = 1;
   double delta = 0, now = 0;

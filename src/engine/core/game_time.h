@@ -8,6 +8,8 @@ namespace Engine {
 class Time {
  public:
   static constexpr float kMaxScale = 100;
+  // After a stall, animations carry on from where they were instead of jumping to their end.
+  static constexpr double kLongestFrame = 1.0 / 3;
 
   // Game time: follows the time scale. Routines and tweens run on it unless told otherwise.
   static float Delta();

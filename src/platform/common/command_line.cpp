@@ -57,6 +57,10 @@ CommandLineOptions ParseCommandLine(Program program, int argc, const char* const
     app.add_option("--optional", parsed.optional_misses,
                    "Fail on any miss that this file does not list")
         ->option_text("FILE");
+    app.add_option("--uneven-frames", parsed.uneven_frames,
+                   "Frames as long as a real window's, some late and some stalled, not 1/60 s "
+                   "each; N picks their lengths")
+        ->option_text("N");
     app.add_option("SCRIPT", parsed.script, "A file of commands; by default, standard input");
   } else {
     app.add_option("KEY=VALUE", parsed.game.arguments,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,10 +11,11 @@ namespace Platform {
 // What a program that runs the game takes on its command line.
 struct CommandLineOptions {
   Options game;
-  // These four are the driver's.
+  // These are the driver's.
   std::string now;
   std::string language;
   std::string optional_misses;
+  std::optional<std::uint64_t> uneven_frames;  // the seed of their lengths
   std::string script;
   // Set when there is nothing to run, because help, the version or a complaint has been printed.
   std::optional<int> exit_status;

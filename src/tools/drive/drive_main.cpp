@@ -66,6 +66,7 @@ void Run(const CommandLineOptions& options) {
   if (!options.optional_misses.empty())
     driver.AllowOnlyMisses(ReadPatterns(options.optional_misses));
 
+  if (options.uneven_frames) driver.frames().SetUneven(*options.uneven_frames);
   if (!options.language.empty()) {
     driver.host().mutable_device().system_language = options.language;
     driver.ignores_wording = true;

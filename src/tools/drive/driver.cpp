@@ -136,7 +136,7 @@ void LookAtScreen() {
 }  // namespace
 
 Driver::Driver(const Platform::Options& options, double frame_seconds)
-    : platform(options), frame_seconds(frame_seconds) {
+    : platform(options), frame_times(frame_seconds) {
   Backend::Server::RunInside(platform);
 }
 
@@ -163,13 +163,13 @@ void Driver::StartGame() {
   Step();
 }
 
-void Driver::Step() {
+void Driver::StepBy(double seconds) {
   // A real server answers in real time, which simulated time would leave far behind.
   if (!platform.options().server.empty() && platform.http().PendingCount() > 0) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(frame_seconds));
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   }
-  platform.clock().Advance(frame_seconds);
-  frame_loop->Step(frame_seconds);
+  platform.clock().Advance(seconds);
+  frame_loop->Step(seconds);
   if (drawing) drawing->Draw();
   if (++frames_run % kFramesBetweenTextChecks == 0) LookAtScreen();
   FailOnErrors();
@@ -181,7 +181,11 @@ void Driver::DrawEveryFrame(bool on) {
 }
 
 void Driver::RunFor(double seconds) {
-  for (auto frames = std::llround(seconds / frame_seconds); frames > 0; --frames) Step();
+  for (double run = 0; run + frame_times.Tolerance() < seconds;) {
+    const double frame = frame_times.Next();
+    StepBy(frame);
+    run += frame;
+  }
 }
 
 void Driver::RunWhile(const std::function<std::string()>& obstacle, double seconds) {

@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "platform/headless/persistent_host.h"
 #include "tools/drive/frame_drawing.h"
+#include "tools/drive/frame_times.h"
 
 namespace Drive {
 
@@ -32,9 +33,9 @@ class Driver {
   // Launches the game in a new world and runs its first frame.
   void StartGame();
 
-  void Step();
+  void Step() { StepBy(frame_times.Next()); }
   void RunFor(double seconds);
-  void SetFrameSeconds(double seconds) { frame_seconds = seconds; }
+  FrameTimes& frames() { return frame_times; }
   // Otherwise nothing is drawn but what a screenshot asks for.
   void DrawEveryFrame(bool on);
   // Runs until `obstacle` gives an empty text. After `seconds` it fails with that text.
@@ -63,11 +64,12 @@ class Driver {
   bool ignores_wording = false;
 
  private:
+  void StepBy(double seconds);
   void Point(Platform::InputEvent::Type type, Engine::Vec2 point);
   void FailOnMisses() const;
 
   Platform::PersistentHost platform;
-  double frame_seconds;
+  FrameTimes frame_times;
   std::vector<std::string> errors;
   std::optional<Engine::FrameLoop> frame_loop;
   std::optional<FrameDrawing> drawing;

@@ -84,7 +84,7 @@ void RunLevel(const std::string& input) {
   if (!all.Contains(".json")) return;
 
   GameRun game;
-  game.driver.SetFrameSeconds(kFrameSeconds);
+  game.driver.frames().SetSteady(kFrameSeconds);
   game.LoadContent(FullSave());
   std::string problem;
   const std::optional<LevelConfig> level = LevelConfig::Read(files.front().bytes, problem);

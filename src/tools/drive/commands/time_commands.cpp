@@ -50,11 +50,14 @@ void MoveClock(Driver& driver, Arguments& arguments) {
 DRIVE_COMMAND(MoveClock, "clock", "MINUTES: sets the device's clock forward or, if negative, back");
 
 void FrameRate(Driver& driver, Arguments& arguments) {
+  if (arguments.Take("uneven")) return driver.frames().SetUneven(arguments.Integer());
   const int rate = arguments.Integer();
   if (rate < 1) throw Failure("expected at least one frame a second");
-  driver.SetFrameSeconds(1.0 / rate);
+  driver.frames().SetSteady(1.0 / rate);
 }
-DRIVE_COMMAND(FrameRate, "frame-rate", "N: runs that many frames to the second from now on");
+DRIVE_COMMAND(FrameRate, "frame-rate",
+              "N | uneven SEED: runs that many frames to the second from now on, or frames as "
+              "long as a real window's, some late and some stalled");
 
 }  // namespace
 }  // namespace Drive
