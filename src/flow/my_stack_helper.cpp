@@ -18,6 +18,9 @@ struct PopupQueue {
   std::vector<MyStackHelper::StackMethodClass> stack_method_defaults = HubPopupSteps();
   std::vector<std::string> stack_strings;
   float duration_stack = kFirstDelay;
+  // Counts the resets, so that a run asked for by a hub that a reset took away is dropped: it would
+  // open its popup over the title, where the next hub clears it with its token still held.
+  int resets = 0;
 };
 
 void RunSteps(const ChapterConfig& chapter_config) {
@@ -33,7 +36,9 @@ void RunSteps(const ChapterConfig& chapter_config) {
 
 void MyStackHelper::UpdateStack(const ChapterConfig& chapter_config) {
   const float delay = std::exchange(PerWorld<PopupQueue>().duration_stack, kUsualDelay);
-  DelayRunning(delay, [chapter_config] { RunSteps(chapter_config); });
+  DelayRunning(delay, [chapter_config, resets = PerWorld<PopupQueue>().resets] {
+    if (resets == PerWorld<PopupQueue>().resets) RunSteps(chapter_config);
+  });
 }
 
 void MyStackHelper::UpdateStack(float duration) {
@@ -60,7 +65,9 @@ const std::vector<std::string>& MyStackHelper::Stack() {
 }
 
 void MyStackHelper::RestSolitaire() {
-  PerWorld<PopupQueue>().stack_strings.clear();
+  PopupQueue& queue = PerWorld<PopupQueue>();
+  queue.stack_strings.clear();
+  ++queue.resets;
   EscapeInputHelper::Get().ClearBusy();
   HandSystemHelper::Get().ClearBusy();
 }

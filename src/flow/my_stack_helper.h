@@ -38,7 +38,8 @@ class MyStackHelper {
   // The tokens held, the oldest first.
   static const std::vector<std::string>& Stack();
 
-  // Drops every token and every block on taps and the back key, whoever holds it.
+  // Drops every token, every block on taps and the back key, whoever holds it, and the runs that
+  // are still to come.
   static void RestSolitaire();
 
   // Blocks taps and the back key until the returned key is given back.

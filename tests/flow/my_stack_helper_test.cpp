@@ -70,5 +70,14 @@ TEST_F(PopupQueueTest, AResetDropsTokensAndBlocksButDelayedActionsStillRun) {
   EXPECT_TRUE(Blocked()) << "the old delay released the new one's block";
 }
 
+TEST_F(PopupQueueTest, ARunAskedForBeforeAResetIsDropped) {
+  AddStep(1, true);
+  MyStackHelper::UpdateStack(ChapterConfig());
+  MyStackHelper::RestSolitaire();
+  RunFor(0.1);
+  EXPECT_TRUE(asked.empty()) << "the old hub's run opened a popup over the title";
+  EXPECT_EQ(RunQueue(), std::vector({1}));
+}
+
 }  // namespace
 }  // namespace Quindle

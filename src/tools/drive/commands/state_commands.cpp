@@ -1,6 +1,7 @@
 // The game's state as one JSON object, and claims about it.
 
 #include "engine/core/misses.h"
+#include "flow/my_stack_helper.h"
 #include "tools/drive/command.h"
 
 namespace Drive {
@@ -15,6 +16,10 @@ DRIVE_STATE(Screens, "screens");
 
 Json Missing(Driver&) { return PerWorld<Misses>().entries; }
 DRIVE_STATE(Missing, "missing");
+
+// The tokens that hold the hub's popup queue.
+Json PopupQueue(Driver&) { return Quindle::MyStackHelper::Stack(); }
+DRIVE_STATE(PopupQueue, "popup_queue");
 
 Json App(Driver& driver) {
   return driver.loop().HasQuit() ? "quit" : driver.loop().IsPaused() ? "background" : "running";
