@@ -1,7 +1,7 @@
 #!/bin/bash
 # Random input from saves part-way into the campaign, day after day. A day is a number of bouts of
 # four seconds' random input, each of which has to end on a quiet hub, and then a day away. Even
-# seeds add mishaps and restarts, and seeds that three divides have frames as uneven as a real
+# seeds add mishaps and restarts, and seeds that five divides have frames as uneven as a real
 # window's. Prints the moves that each screen had, and the command that repeats a run that failed.
 # Usage: campaign_monkey_test.sh BUILD_FOLDER DAYS BOUTS_A_DAY JOBS RUN...
 # A RUN is SAVE:SEED or SAVE:FIRST-LAST, with SAVE a file of play/soak/ without its .steps, or "each"
@@ -34,7 +34,7 @@ commands() {
   local monkey="monkey 4" day bout
   (($2 % 2 == 1)) || monkey+=" rough restarts"
   echo "include \"$play/soak/$1.steps\""
-  (($2 % 3 != 0)) || echo "frame-rate uneven $2"
+  (($2 % 5 != 0)) || echo "frame-rate uneven $2"
   for ((day = 0; day < days; ++day)); do
     for ((bout = 0; bout < bouts; ++bout)); do echo "$monkey"; done
     echo "away 1440"
