@@ -1,5 +1,7 @@
 #include "engine/text/line_breaking.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -14,21 +16,38 @@ bool IsIdeographic(char32_t code) {
          (code >= 0xFF00 && code <= 0xFFEF);
 }
 
-bool MayBreakBefore(std::span<const PlacedCharacter> text, size_t index) {
+enum class Break {
+  kNever,
+  kBetweenIdeographs,  // in a text with break hints, only where a phrase is wider than the line
+  kAllowed,
+};
+
+Break BreakBefore(std::span<const PlacedCharacter> text, size_t index, bool hinted_text) {
   const char32_t before = text[index - 1].code;
   const char32_t after = text[index].code;
-  if (kNeverFirst.find(after) != kNeverFirst.npos) return false;
-  if (kNeverLast.find(before) != kNeverLast.npos) return false;
+  if (kNeverFirst.find(after) != kNeverFirst.npos) return Break::kNever;
+  if (kNeverLast.find(before) != kNeverLast.npos) return Break::kNever;
   // After a blank a hyphen is a minus sign, and stays with its number.
   const bool hyphen = before == '-' && index >= 2 && !IsBlank(text[index - 2].code);
-  return IsBlank(before) || hyphen || IsIdeographic(before) || IsIdeographic(after);
+  if (text[index].hinted || hyphen) return Break::kAllowed;
+  if (IsBlank(before)) {
+    // Among Chinese characters a space only sets a number or a name apart, and the hints say
+    // whether it may break.
+    const bool beside_chinese =
+        IsIdeographic(after) || (index >= 2 && IsIdeographic(text[index - 2].code));
+    return hinted_text && beside_chinese ? Break::kBetweenIdeographs : Break::kAllowed;
+  }
+  if (!IsIdeographic(before) && !IsIdeographic(after)) return Break::kNever;
+  return hinted_text ? Break::kBetweenIdeographs : Break::kAllowed;
 }
 
-TextLine NextLine(std::span<const PlacedCharacter> text, size_t begin, float width) {
+TextLine NextLine(std::span<const PlacedCharacter> text, size_t begin, float width,
+                  bool hinted_text) {
   // A box made to a text's own preferred width must hold it despite rounding.
   constexpr float kSlack = 1e-3f;
   TextLine line{begin, begin};
   std::optional<TextLine> at_last_break;
+  std::optional<TextLine> inside_phrase;
   for (float pen = 0; line.end < text.size(); ++line.end) {
     const PlacedCharacter& character = text[line.end];
     if (character.code == '\n') return {begin, line.end + 1, line.width};
@@ -36,9 +55,25 @@ TextLine NextLine(std::span<const PlacedCharacter> text, size_t begin, float wid
     pen += character.advance;
     if (IsBlank(character.code)) continue;
     if (line.width > 0) {
-      if (MayBreakBefore(text, line.end)) at_last_break = line;
+      switch (BreakBefore(text, line.end, hinted_text)) {
+        case Break::kAllowed:
+          at_last_break = line;
+          break;
+        case Break::kBetweenIdeographs:
+          inside_phrase = line;
+          break;
+        case Break::kNever:
+          break;
+      }
       if (pen > width + kSlack) {
-        return at_last_break.value_or(TextLine{begin, line.end, line.width, true});
+        if (at_last_break) return *at_last_break;
+        if (inside_phrase) {
+          return {.begin = begin,
+                  .end = inside_phrase->end,
+                  .width = inside_phrase->width,
+                  .splits_phrase = true};
+        }
+        return {.begin = begin, .end = line.end, .width = line.width, .splits_word = true};
       }
     }
     line.width = pen;
@@ -49,8 +84,11 @@ TextLine NextLine(std::span<const PlacedCharacter> text, size_t begin, float wid
 }  // namespace
 
 std::vector<TextLine> BreakLines(std::span<const PlacedCharacter> text, float width) {
-  std::vector<TextLine> lines{NextLine(text, 0, width)};
-  while (lines.back().end < text.size()) lines.push_back(NextLine(text, lines.back().end, width));
+  const bool hinted = std::ranges::any_of(text, &PlacedCharacter::hinted);
+  std::vector<TextLine> lines{NextLine(text, 0, width, hinted)};
+  while (lines.back().end < text.size()) {
+    lines.push_back(NextLine(text, lines.back().end, width, hinted));
+  }
   if (!text.empty() && text.back().code == '\n') lines.push_back({text.size(), text.size()});
   return lines;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/color_text.h"
 #include "engine/core/world.h"
+#include "engine/text/break_hint.h"
 #include "engine/text/line_breaking.h"
 #include "engine/text/utf8.h"
 #include "platform/fonts.h"
@@ -58,15 +59,22 @@ void Measure(PlacedCharacter& character, const PlacedCharacter* before) {
 std::vector<PlacedCharacter> ReadCharacters(std::string_view text, bool tags) {
   std::vector<PlacedCharacter> characters;
   std::vector<Color> colors;
+  bool hinted = false;
   for (size_t offset = 0; offset < text.size();) {
     if (const size_t tag = tags ? ReadTag(text.substr(offset), colors) : 0) {
       offset += tag;
       continue;
     }
+    const size_t start = offset;
+    const char32_t code = Utf8::Next(text, offset);
+    if (code == kBreakHint) {
+      hinted = true;
+      continue;
+    }
     PlacedCharacter& character = characters.emplace_back();
-    character.offset = offset;
-    character.code = Utf8::Next(text, offset);
-    if (character.code == '\t') character.code = ' ';
+    character.offset = start;
+    character.code = code == '\t' ? ' ' : code;
+    character.hinted = std::exchange(hinted, false);
     Measure(character, characters.size() > 1 ? &characters[characters.size() - 2] : nullptr);
     if (!colors.empty()) character.color = colors.back();
   }
@@ -76,7 +84,10 @@ std::vector<PlacedCharacter> ReadCharacters(std::string_view text, bool tags) {
 // A text broken into lines at one font size.
 struct Block {
   Block(std::span<const PlacedCharacter> text, const TextStyle& style, float size, float width)
-      : size(size), lines(BreakLines(text, style.wrap ? width / size : kUnlimited)) {
+      : Block(style, size, BreakLines(text, style.wrap ? width / size : kUnlimited)) {}
+
+  Block(const TextStyle& style, float size, std::vector<TextLine> broken)
+      : size(size), lines(std::move(broken)) {
     for (const TextLine& line : lines) extent.x = std::max(extent.x, line.width * size);
     extent.y = size * kLineHeight * (1 + (lines.size() - 1) * style.line_spacing);
   }
@@ -87,6 +98,12 @@ struct Block {
   }
 
   bool SplitsWord() const { return std::ranges::any_of(lines, &TextLine::splits_word); }
+
+  // Words and hinted phrases that run on to the next line.
+  std::ptrdiff_t Splits() const {
+    return std::ranges::count_if(
+        lines, [](const TextLine& line) { return line.splits_word || line.splits_phrase; });
+  }
 
   float size;
   std::vector<TextLine> lines;
@@ -127,6 +144,44 @@ std::vector<PlacedCharacter> Shortened(const std::vector<PlacedCharacter>& text,
   return cut(fits);
 }
 
+// Breaks a message of a few lines at the narrowest width that needs no more lines and splits no
+// more words, so that its lines come out about equally long and the last is no stray word or
+// character.
+Block Balanced(Block block, std::span<const PlacedCharacter> text, const TextStyle& style) {
+  // A longer text reads as a page, whose lines fill the box.
+  constexpr size_t kBalancedLines = 3;
+  constexpr float kPrecision = 0.25f;  // of the font size
+  const size_t count = block.lines.size();
+  if (!style.wrap || count < 2 || count > kBalancedLines) return block;
+  float fits = block.extent.x;
+  float too_narrow = 0;
+  while (fits - too_narrow > block.size * kPrecision) {
+    const float width = (fits + too_narrow) / 2;
+    const Block narrower(text, style, block.size, width);
+    const bool keeps = narrower.lines.size() == count && narrower.Splits() <= block.Splits();
+    (keeps ? fits : too_narrow) = width;
+  }
+  Block balanced = fits < block.extent.x ? Block(text, style, block.size, fits) : std::move(block);
+  // At that width the first lines are full. When the last is left short, those after the first
+  // are evened out as a message of their own.
+  constexpr float kShortShare = 0.5f;
+  if (count < kBalancedLines ||
+      balanced.lines.back().width * balanced.size >= balanced.extent.x * kShortShare) {
+    return balanced;
+  }
+  const size_t second = balanced.lines[1].begin;
+  const std::span<const PlacedCharacter> rest_text = text.subspan(second);
+  const Block rest =
+      Balanced(Block(rest_text, style, balanced.size, balanced.extent.x), rest_text, style);
+  std::vector<TextLine> lines{balanced.lines.front()};
+  for (TextLine line : rest.lines) {
+    line.begin += second;
+    line.end += second;
+    lines.push_back(line);
+  }
+  return Block(style, balanced.size, std::move(lines));
+}
+
 // Breaks the lines earlier until the last is more than a stray word or character, which looks lost
 // under a centred text.
 Block WithoutStub(Block block, std::span<const PlacedCharacter> text, const TextStyle& style) {
@@ -152,6 +207,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     placed = Shortened(placed, style, block.size, room);
     block = Block(placed, style, block.size, room.x);
   }
+  block = Balanced(std::move(block), placed, style);
   const bool centred = style.align.x == 0.5f;
   if (centred && text.find('\n') == text.npos) block = WithoutStub(std::move(block), placed, style);
   fitted_size = block.size;

@@ -4,6 +4,7 @@
 
 #include "engine/core/misses.h"
 #include "engine/engine.h"
+#include "engine/text/break_hint.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
@@ -40,7 +41,8 @@ void RecordUnfitTexts(const Node& root) {
     const char* fault = Fault(*label);
     // What is typed scrolls in its field.
     if (!fault || label->node().InParents<InputField>()) continue;
-    RecordMiss(fault, fmt::format("{} \"{}\"", label->node().Path(), label->GetText()));
+    RecordMiss(fault,
+               fmt::format("{} \"{}\"", label->node().Path(), WithoutBreakHints(label->GetText())));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/text/break_hint.h"
 #include "engine/ui/text.h"
 #include "flow/tutorials/tutorial_overlay.h"
 #include "framework/scenes/base_scene.h"
@@ -29,7 +30,7 @@ void FindCovered(const Node& dialog, const std::vector<TutorialSubject>& subject
                  std::vector<std::string>& faults) {
   const TurnedBox box = RestingDialogBox(dialog);
   const Ref<Text> text = dialog.InChildren<Text>();
-  const std::string words = text ? Beginning(text->GetText()) : "";
+  const std::string words = text ? Beginning(WithoutBreakHints(text->GetText())) : "";
   for (const TutorialSubject& subject : subjects) {
     const std::optional<TurnedBox> seen = subject.WorldBox();
     if (seen && box.Overlaps(*seen)) {

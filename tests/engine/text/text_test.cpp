@@ -1,4 +1,8 @@
+#include <map>
+#include <ranges>
+
 #include "engine/draw/draw_list.h"
+#include "engine/text/break_hint.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_painter.h"
@@ -9,14 +13,20 @@ namespace {
 
 using TextLayoutTest = EngineTest;
 
-// The text with a bar wherever a new line starts.
+// The text with a bar wherever a new line starts, and without its break hints.
 std::string Lines(const std::string& text, const TextLayout& layout) {
   std::string marked = text;
   const auto& characters = layout.characters();
   for (size_t i = characters.size() - 1; i > 0; --i) {
     if (characters[i].pen.y != characters[i - 1].pen.y) marked.insert(characters[i].offset, "|");
   }
-  return marked;
+  return WithoutBreakHints(marked);
+}
+
+// Writes a break hint for each "/", which is easier to read in a test.
+std::string Hinted(std::string text) {
+  for (size_t at; (at = text.find('/')) != text.npos;) text.replace(at, 1, kBreakHintUtf8);
+  return text;
 }
 
 TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
@@ -28,15 +38,83 @@ TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
       {"lose -50", "lose -5", "lose |-50"},
       {"a\n\nb", "wide", "a\n|\n|b"},
       {"mmmmm", "mm", "mm|mm|m"},
-      {"农场纸牌游戏", "农场纸牌", "农场纸牌|游戏"},
+      {"农场纸牌游戏", "农场纸牌", "农场纸|牌游戏"},
       {"农场纸牌，好", "农场纸牌", "农场纸|牌，好"},
       {"获得1000", "获得100", "获得|1000"},
-      {"欢迎来到农场玩纸牌", "欢迎来到农场玩纸", "欢迎来到农场|玩纸牌"},  // no stub of a last line
+      {"欢迎来到农场玩纸牌", "欢迎来到农场玩纸", "欢迎来到农|场玩纸牌"},  // balanced
+      {"one two three four five", "one two three four", "one two three |four five"},
   };
   for (const auto& [text, widest, lines] : cases) {
     const Rect box{{0, 0}, TextLayout::PreferredSize(widest, {})};
     EXPECT_EQ(Lines(text, TextLayout(text, {}, box)), lines);
   }
+}
+
+TEST_F(TextLayoutTest, ATextWithBreakHintsBreaksBetweenChineseCharactersOnlyInsideALongPhrase) {
+  const struct {
+    std::string text, widest, lines;
+  } cases[] = {
+      {"点击/牌堆/翻开", "点击牌", "点击|牌堆|翻开"},
+      {"我们/喜欢/农场", "我们喜欢农", "我们喜欢|农场"},
+      {"农场纸牌游戏/好", "农场纸牌", "农场纸牌|游戏好"},  // a phrase wider than a line
+      {"我们现在/把 7 接在/后面", "把 7 接在后面",
+       "我们现在|把 7 接在后面"},  // a space among them is no break
+      {"每填满/一次/就能获得", "每填满一次就能", "每填满一次|就能获得"},
+  };
+  for (const auto& [text, widest, lines] : cases) {
+    const Rect box{{0, 0}, TextLayout::PreferredSize(widest, {})};
+    EXPECT_EQ(Lines(Hinted(text), TextLayout(Hinted(text), {}, box)), lines) << text;
+  }
+}
+
+TEST_F(TextLayoutTest, BreakHintsAreNeitherDrawnNorMeasured) {
+  const std::string text = Hinted("获得/金币");
+  EXPECT_EQ(TextLayout(text, {}, {}).characters().size(), 4u);
+  EXPECT_EQ(TextLayout::PreferredSize(text, {}), TextLayout::PreferredSize("获得金币", {}));
+  EXPECT_EQ(WithoutBreakHints(Hinted("/a/b/")), "ab");
+}
+
+// A message of up to three lines, in a box of any width, has lines of about one length and leaves
+// no word or phrase split, nor one or two characters alone on its last line.
+TEST_F(TextLayoutTest, AShortMessageComesOutInEvenLinesWithWordsWhole) {
+  const std::string messages[] = {
+      Hinted("点击/比下方/手牌/大 1 或小 1 的牌。"),
+      Hinted("没有/牌能/接 9 了。/点击/牌堆，/翻一张/新牌。"),
+      Hinted("连续/消牌/会填满/连击条，/每填满/一次/就能获得/一颗/星星！"),
+      "Tap a card that is one above or below the card on the pile.",
+  };
+  struct Line {
+    int characters = 0;
+    float left = 1e9f, right = -1e9f;
+  };
+  int balanced = 0;
+  for (const std::string& text : messages) {
+    const float one_line = TextLayout::PreferredSize(text, {}).x;
+    for (float share = 0.36f; share < 1; share += 0.04f) {
+      const TextLayout layout(text, {.align = {0, 1}}, {{0, 0}, {one_line * share, 1000}});
+      const std::string shown = Lines(text, layout);
+      std::map<float, Line, std::greater<>> lines;
+      bool whole = true;
+      for (size_t i = 0; i < layout.characters().size(); ++i) {
+        const PlacedCharacter& character = layout.characters()[i];
+        Line& line = lines[character.pen.y];
+        const bool starts_line = i > 0 && line.characters == 0;
+        whole &= !starts_line || character.hinted || layout.characters()[i - 1].code == ' ';
+        ++line.characters;
+        line.left = std::min(line.left, character.pen.x);
+        if (character.code != ' ')
+          line.right = std::max(line.right, character.pen.x + character.advance);
+      }
+      if (lines.size() > 3) continue;
+      ++balanced;
+      EXPECT_TRUE(whole) << shown;
+      EXPECT_GT(lines.rbegin()->second.characters, 2) << shown;
+      const auto width = [](const auto& entry) { return entry.second.right - entry.second.left; };
+      const auto [narrowest, widest] = std::ranges::minmax(lines | std::views::transform(width));
+      EXPECT_GT(narrowest, widest / 2) << shown;
+    }
+  }
+  EXPECT_GT(balanced, 30);
 }
 
 TEST_F(TextLayoutTest, TheFontsKerningTightensPairsWithinALineAndTheMeasureFollowsIt) {

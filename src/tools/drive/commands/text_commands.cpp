@@ -1,16 +1,17 @@
 // Reading labels.
 
+#include "engine/text/break_hint.h"
 #include "engine/ui/text.h"
 #include "tools/drive/command.h"
 
 namespace Drive {
 namespace {
 
-// The node's own text or, as of a button, the first one below it.
+// The node's own text or, as of a button, the first one below it, as a reader sees it.
 std::string TextAt(const std::string& path) {
   const Ref<Text> label = FindNode(path).InChildren<Text>();
   if (!label) throw Failure(path + " shows no text");
-  return label->GetText();
+  return WithoutBreakHints(label->GetText());
 }
 
 void PrintText(Driver&, Arguments& arguments) { fmt::print("{}\n", TextAt(arguments.Word())); }
