@@ -3,6 +3,7 @@
 #include "framework/localization/language_config.h"
 #include "framework/localization/localization_helper.h"
 #include "framework/localization/localization_label.h"
+#include "support/chinese_text.h"
 #include "support/content_test.h"
 
 namespace Lumbrix {
@@ -93,6 +94,15 @@ TEST_F(LocalizationTest, EveryShippedLanguageHasEveryTextWithTheSamePlaceholders
     for (const std::string& key : english.GetKeys()) EXPECT_TRUE(table.ContainsKey(key)) << key;
   }
   EXPECT_THAT(Missing(), ::testing::IsEmpty());
+}
+
+TEST_F(LocalizationTest, ChineseTextsLongEnoughToWrapSayWhereTheyMayBreak) {
+  host.preferences().SetString("Language", "ChineseSimplified");
+  LocalizationHelper::Clear();
+  const LocalizationHelper table = LocalizationHelper::Get();
+  for (const std::string& key : table.GetKeys()) {
+    EXPECT_FALSE(LacksBreakHints(table.GetString(key))) << key;
+  }
 }
 
 }  // namespace

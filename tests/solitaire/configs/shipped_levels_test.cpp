@@ -3,6 +3,7 @@
 #include "solitaire/configs/level_files.h"
 #include "solitaire/my_solitaire_helper.h"
 #include "solitaire/tutorial/tutorial_config.h"
+#include "support/chinese_text.h"
 #include "support/content_test.h"
 
 namespace Quindle {
@@ -131,6 +132,9 @@ TEST_F(ShippedLevelsTest, WhateverIsNewComesWithALessonInBothLanguages) {
     if (!steps.empty()) taught.merge(FeaturesOf(first_time.level_config.value()));
     for (const TutorialConfig& step : steps) {
       EXPECT_THAT(step.multi_languages.size(), testing::AnyOf(0, 2)) << step.multi_language();
+      for (const auto& [language, text] : step.multi_languages) {
+        EXPECT_FALSE(LacksBreakHints(text)) << text;
+      }
     }
     EXPECT_THAT(FeaturesOf(LevelFiles::Read(level, false).level_config.value()),
                 testing::IsSubsetOf(taught));
