@@ -152,7 +152,7 @@ Block Balanced(Block block, std::span<const PlacedCharacter> text, const TextSty
   constexpr size_t kBalancedLines = 3;
   constexpr float kPrecision = 0.25f;  // of the font size
   const size_t count = block.lines.size();
-  if (!style.wrap || count < 2 || count > kBalancedLines) return block;
+  if (!style.wrap || !style.balance || count < 2 || count > kBalancedLines) return block;
   float fits = block.extent.x;
   float too_narrow = 0;
   while (fits - too_narrow > block.size * kPrecision) {
@@ -209,7 +209,9 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
   }
   block = Balanced(std::move(block), placed, style);
   const bool centred = style.align.x == 0.5f;
-  if (centred && text.find('\n') == text.npos) block = WithoutStub(std::move(block), placed, style);
+  if (style.balance && centred && text.find('\n') == text.npos) {
+    block = WithoutStub(std::move(block), placed, style);
+  }
   fitted_size = block.size;
   lines = static_cast<int>(block.lines.size());
   extent = block.extent;

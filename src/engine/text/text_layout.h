@@ -16,6 +16,7 @@ struct TextStyle {
   bool wrap = true;
   bool tags = true;       // whether <color=#RRGGBB>...</color> is obeyed or shown
   bool ellipsis = false;  // a text that still does not fit ends early, with "…"
+  bool balance = true;    // a message of a few lines has lines of about one length, and no stub
 
   bool operator==(const TextStyle&) const = default;
 };

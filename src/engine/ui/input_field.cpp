@@ -121,6 +121,7 @@ void InputField::OnCreated() {
   style.wrap = multiline;
   style.tags = false;  // what the player types is never markup
   style.min_size = 0;
+  style.balance = false;  // lines that moved as the player typed would lose their place
   label->SetStyle(style);
   Refresh();
 }

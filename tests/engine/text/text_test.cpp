@@ -48,6 +48,10 @@ TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
     const Rect box{{0, 0}, TextLayout::PreferredSize(widest, {})};
     EXPECT_EQ(Lines(text, TextLayout(text, {}, box)), lines);
   }
+  // What is being typed keeps its breaks as it grows.
+  const std::string typed = "one two three four five";
+  const Rect box{{0, 0}, TextLayout::PreferredSize("one two three four", {})};
+  EXPECT_EQ(Lines(typed, TextLayout(typed, {.balance = false}, box)), "one two three four |five");
 }
 
 TEST_F(TextLayoutTest, ATextWithBreakHintsBreaksBetweenChineseCharactersOnlyInsideALongPhrase) {
