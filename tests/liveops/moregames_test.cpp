@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/scene_tree.h"
+#include "engine/ui/text.h"
 #include "liveops/moregames/my_moregame_helper.h"
 #include "support/client_test.h"
 
@@ -99,6 +100,28 @@ TEST_F(MoregamesTest, ATapOpensOnlyAWebAddressAndCloses) {
     EXPECT_EQ(closed, 1);
   }
   EXPECT_EQ(host.links().opened(), Texts{"https://store.example.com/game"});
+}
+
+TEST_F(MoregamesTest, AGameIsPromotedOnlyInThePlayersLanguage) {
+  const std::string translated = R"({"game_title": "Turnip Toss", "translations": [
+      {"language": "ChineseSimplified", "game_title": "萝卜大抛投"}]})";
+  const std::string english = R"({"game_title": "Turnip Toss"})";
+  const struct {
+    const std::string& card;
+    const char* language;
+    const char* shown;  // none when the game is not to be promoted at all
+  } cases[] = {{translated, "English", "Turnip Toss"},
+               {translated, "ChineseSimplified", "萝卜大抛投"},
+               {english, "ChineseSimplified", nullptr}};
+  for (const auto& [card, language, shown] : cases) {
+    Serve(R"({"packages": [{"asset_bundle": "game"}]})", card);
+    Start(true);
+    host.preferences().SetString("Language", language);
+    EXPECT_EQ(MyMoregameHelper::Show(), shown != nullptr) << language;
+    if (!shown) continue;
+    const auto title = RootNode().Find<Text>("interstitial_canvas/canvas_root/download/game_title");
+    EXPECT_EQ(title->GetText(), shown) << language;
+  }
 }
 
 }  // namespace

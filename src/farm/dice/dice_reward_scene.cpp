@@ -31,9 +31,8 @@ constexpr Vec2 kFullBar{590, 58};
 constexpr float kPauseBeforeStep = 0.75f;
 constexpr float kStepTime = 0.5f;
 
-constexpr int kLongTitle = 6;  // letters
-constexpr float kWideLetterAngle = 10;
-constexpr float kNarrowLetterAngle = 6;
+constexpr float kLetterTracking = 0.12f;  // of the font size, between letters along the arc
+constexpr float kUnboundedWidth = 100000;
 constexpr float kLetterDelay = 0.015f;
 constexpr float kLetterStartScale = 0.8f;
 constexpr float kLetterEchoScale = 1.05f;
@@ -150,23 +149,39 @@ void DiceRewardScene::Collect() {
   }
 }
 
+// Each letter stands on the arc as far along it as it would stand on a straight line, so that a
+// narrow letter or a blank leaves no wider gap than a broad one.
 Sequence DiceRewardScene::CreateTitleLabel(const std::string& title) {
   const Ref<Node> holder = Part("title_label");
   holder->DestroyChildren();
   const std::vector<std::string> letters = Letters(title);
-  const int count = static_cast<int>(letters.size());
-  const float spacing = count < kLongTitle ? kWideLetterAngle : kNarrowLetterAngle;
-
   const Sequence entrance;
-  for (int i = 0; i < count; ++i) {
-    const Ref<Node> letter = Instantiate("prefabs/title_label", holder);
-    letter->SetLocalRotation(spacing * (static_cast<float>(count) / 2 - 1 - static_cast<float>(i)));
-    const Ref<Text> label = letter->InChildren<Text>();
-    label->SetText(letters[i]);
-    entrance.Insert(kEntranceDelay + kLetterDelay * static_cast<float>(i), BounceIn(label->node()));
+  if (letters.empty()) return entrance;
+
+  std::vector<Ref<Text>> labels;
+  for (const std::string& letter : letters) {
+    labels.push_back(Instantiate("prefabs/title_label", holder)->InChildren<Text>());
+    labels.back()->SetText(letter);
   }
-  // The letters' angles are half a step off centre.
-  holder->SetLocalRotation(spacing / 2);
+  TextStyle line = labels.front()->Style();
+  line.wrap = line.ellipsis = line.tags = false;
+  line.min_size = 0;
+  const TextLayout layout(title, line, {{0, 0}, {kUnboundedWidth, line.size * 2}});
+  const std::vector<PlacedCharacter>& placed = layout.characters();
+  const float tracking = kLetterTracking * line.size;
+  const float length = placed.back().pen.x + placed.back().advance - placed.front().pen.x +
+                       tracking * static_cast<float>(placed.size() - 1);
+  const float radius = labels.front()->node().LocalPosition().y;
+
+  for (size_t i = 0; i < labels.size() && i < placed.size(); ++i) {
+    const float middle = placed[i].pen.x - placed.front().pen.x + placed[i].advance / 2 +
+                         tracking * static_cast<float>(i);
+    Node& letter = *labels[i]->node().Parent();
+    letter.SetLocalRotation(glm::degrees((length / 2 - middle) / radius));
+    entrance.Insert(kEntranceDelay + kLetterDelay * static_cast<float>(i),
+                    BounceIn(labels[i]->node()));
+  }
+  holder->SetLocalRotation(0);
   return entrance;
 }
 

@@ -37,9 +37,10 @@ constexpr Color kPlainNodeColor{0xE6 / 255.f, 0, 0};
 constexpr Vec2 kChestPosition{55, -30};
 constexpr Vec2 kAboveChest{40, 100};
 
-constexpr Vec2 kAvatarPosition{0, 40};
-constexpr float kAvatarScale = 0.75f;
-constexpr float kAvatarSwellScale = 0.95f;
+// The pin stands on its stone, and even at its largest stays below the row of stones above.
+constexpr Vec2 kAvatarPosition{0, 0};
+constexpr float kAvatarScale = 0.62f;
+constexpr float kAvatarSwellScale = 0.66f;
 constexpr float kAvatarRestTime = 2;
 constexpr float kAvatarSwellTime = 0.5f;
 

@@ -131,7 +131,8 @@ void SlotScene::ShowRow(Node& row, int player_rank, int current_player_rank) con
 }
 
 void SlotScene::OnBetClick() {
-  if (!bet.Next()) return SayAtBetButton("slots_btn_bet_message_1");
+  // Word of the bet goes on the band across the screen: a bubble at the button would hide the win.
+  if (!bet.Next()) return InstantiateToastMessage(Localize("slots_btn_bet_message_1"));
   ShowBet();
   InstantiateToastMessage(Localize("slot_play_level_bet_" + std::to_string(bet.Bet())));
 }
@@ -140,11 +141,6 @@ void SlotScene::ShowBet() {
   SetText("normal_canvas/Root/btn_bet/label",
           StringExtension::Format("X{0} {1}", bet.Bet(), Localize("btn_bet")));
   SetText("normal_canvas/Root/number_bg/number", std::to_string(bet.Cost()));
-}
-
-void SlotScene::SayAtBetButton(const char* key) {
-  constexpr Vec2 kOffset{-100, 0};
-  MyEffectHelper::CreateDefaultFlipMessage(*btn_bet, Localize(key), kOffset);
 }
 
 void SlotScene::InstantiateToastMessage(const std::string& message) {

@@ -55,7 +55,6 @@ class SlotScene final : public BaseScene {
   void ShowRow(Node& row, int player_rank, int current_player_rank) const;
   void OnBetClick();
   void ShowBet();
-  void SayAtBetButton(const char* key);
   void InstantiateToastMessage(const std::string& message);
   void ShowHelp();
   void SayExpired();

@@ -12,6 +12,7 @@
 #include "framework/effects/my_effect_helper.h"
 #include "framework/extensions/string_extension.h"
 #include "framework/extensions/ui_extensions.h"
+#include "framework/localization/localization_helper.h"
 #include "framework/scenes/ui_effect_helper.h"
 
 namespace Quindle {
@@ -25,7 +26,9 @@ constexpr float kScoreCountTime = 1;
 void SlotScene::OnSpinClick() {
   if (spin) return;
   if (!room || !room->Available()) return SayExpired();
-  if (!MySlotsHelper::TutorialSlotsConfig()) return SayAtBetButton("message_slot_unavailable");
+  if (!MySlotsHelper::TutorialSlotsConfig()) {
+    return InstantiateToastMessage(Localize("message_slot_unavailable"));
+  }
   if (!MyBoosterHelper::UseBooster(MyConstHelper::kBoosterSlots, bet.Cost())) return ShowHelp();
   const SlotsConfig& row =
       spin_tutorial ? *MySlotsHelper::TutorialSlotsConfig() : *MySlotsHelper::RandomSlotsConfig();

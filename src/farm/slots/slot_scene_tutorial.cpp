@@ -14,8 +14,11 @@ namespace {
 constexpr float kTutorialDelay = 0.5f;
 constexpr Vec2 kDialogInMiddle{0, 150};
 constexpr Vec2 kDialogOnMachine{-350, 0};
+constexpr Vec2 kDialogOverRow{-350, 150};  // keeps its button clear of the arrow beside the row
 constexpr Vec2 kArrowOutOfSight{0, 2000};
-constexpr Vec2 kArrowAboveName{0, 50};
+// Beside the player's row or name rather than above them, where they would hide a rival's name, and
+// out of the way of the guide's words.
+constexpr Vec2 kArrowBeside{0, 0};
 
 }  // namespace
 
@@ -47,17 +50,21 @@ void SlotScene::TeachLeaderboard() {
   };
   const Ref<Node> row = slots_players->MainPlayer();
   if (!row) return;
-  TutorialHelper::StartHightLight(row, Localize("spin_slot_message_3"), kDialogOnMachine,
-                                  Direction::kUp, Vec2(0), show_room);
+  TutorialHelper::StartHightLight(row, Localize("spin_slot_message_3"), kDialogOverRow,
+                                  Direction::kLeft, kArrowBeside, show_room);
 }
 
 void SlotScene::TeachName() {
-  const Action mention_bets = [this] { SayAtBetButton("slots_btn_bet_message_2"); };
+  // Above the bet button lies the win of the spin just made, so the guide says it from the machine.
+  const Action mention_bets = [this] {
+    TutorialHelper::StartHightLight(btn_bet, Localize("slots_btn_bet_message_2"), kDialogOnMachine,
+                                    Direction::kUp, kArrowOutOfSight, nullptr);
+  };
   const Ref<Node> row = slots_players->MainPlayer();
   if (!row || !QuindlePlayerHelper::PlayerNameEmpty()) return mention_bets();
   TutorialHelper::StartInputTutorial(row->Get<SlotPlayerRow>()->NameField(),
-                                     Localize("spin_slot_message_5"), kDialogOnMachine,
-                                     Direction::kUp, kArrowAboveName, mention_bets);
+                                     Localize("spin_slot_message_5"), kDialogOverRow,
+                                     Direction::kLeft, kArrowBeside, mention_bets);
 }
 
 }  // namespace Quindle

@@ -18,20 +18,22 @@
 namespace Quindle {
 namespace {
 
-// What the player would lose by leaving now.
-std::vector<BoosterConfig> Stakes(const SolitaireBoard& board) {
+// What giving up now would cost, and what it would leave the player: the coins that cards carry
+// count only when the level is won, while the others are granted by the level failed screen.
+GiveUpStakes Stakes(const SolitaireBoard& board) {
   const SolitaireStart& start = board.solitaire_start;
-  const int coins = board.play_coins_system.extra_coins + board.play_coins_system.total_coins;
+  const int extra_coins = board.play_coins_system.extra_coins;
   const int grade = board.streak_system->streak_grade;
-  std::vector<BoosterConfig> stakes;
+  GiveUpStakes stakes;
   if (start.dice_available) {
-    stakes.emplace_back(MyConstHelper::kBoosterDice, 1);
+    stakes.lost.emplace_back(MyConstHelper::kBoosterDice, 1);
   } else {
-    if (coins > 0) stakes.emplace_back(MyConstHelper::kBoosterCoins, coins);
-    if (grade > 0) stakes.emplace_back("level_star", grade * start.play_bet);
+    stakes.kept_coins = board.play_coins_system.total_coins;
+    if (extra_coins > 0) stakes.lost.emplace_back(MyConstHelper::kBoosterCoins, extra_coins);
+    if (grade > 0) stakes.lost.emplace_back("level_star", grade * start.play_bet);
   }
   if (start.slots_available && grade > 0) {
-    stakes.emplace_back(MyConstHelper::kBoosterSlots, board.reward_system->booster_slot);
+    stakes.lost.emplace_back(MyConstHelper::kBoosterSlots, board.reward_system->booster_slot);
   }
   return stakes;
 }
@@ -91,8 +93,9 @@ void PlayScene::StartQuitGameConfirm(SolitaireBoard& solitaire_board) {
   // A level that is over has its result on the way.
   if (solitaire_board.game_state == GameState::kOver) return;
   const Ref<SolitaireBoard> level = solitaire_board;
-  const std::vector<BoosterConfig> stakes = Stakes(*level);
-  if (stakes.empty()) return AskToQuit(level);
+  const GiveUpStakes stakes = Stakes(*level);
+  // Leaving through the plain quit box keeps nothing, so it is offered only when nothing is won.
+  if (stakes.lost.empty() && stakes.kept_coins == 0) return AskToQuit(level);
   MySceneManager::GetDefault()
       .Popup<QuitGameConfirmScene>("quit_game_confirm_scene")
       ->StartQuitGameConfirm(stakes, level->Guard([level] { level->StartLevelGiveup(); }));

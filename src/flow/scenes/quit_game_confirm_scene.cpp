@@ -3,20 +3,29 @@
 #include "engine/engine.h"
 #include "engine/ui/layout.h"
 #include "farm/boosters/booster_number_ui.h"
+#include "framework/extensions/string_extension.h"
 #include "framework/localization/localization_helper.h"
 
 namespace Quindle {
 
 REGISTER_COMPONENT(QuitGameConfirmScene);
 
-void QuitGameConfirmScene::StartQuitGameConfirm(const std::vector<BoosterConfig>& booster_configs,
-                                                Action callback) {
+void QuitGameConfirmScene::StartQuitGameConfirm(const GiveUpStakes& stakes, Action callback) {
   SetText("normal_canvas/bg/popup_title_big/title", Localize("level_quit_title"));
-  SetText("normal_canvas/bg/message", Localize("level_quit_message"));
+  const bool loses = !stakes.lost.empty();
+  SetText("normal_canvas/bg/message",
+          Localize(loses ? "level_quit_message" : "level_quit_nothing_lost"));
   if (const Ref<Node> rows = node().Find("normal_canvas/bg/boosters")) {
+    rows->SetActive(loses);
     rows->DestroyChildren();
-    for (const BoosterConfig& config : booster_configs) BoosterNumberUI::CreateRow(config, rows);
+    for (const BoosterConfig& config : stakes.lost) BoosterNumberUI::CreateRow(config, rows);
     Layout::RebuildNow(*rows);
+  }
+  // The same figure that the level failed screen then grants.
+  if (const Ref<Node> kept = node().Find("normal_canvas/bg/kept")) {
+    kept->SetActive(stakes.kept_coins > 0);
+    SetText("normal_canvas/bg/kept",
+            Localize("level_quit_kept", StringExtension::ToLongString(stakes.kept_coins)));
   }
   OnClick("normal_canvas/bg/buttons/quit_btn", [this, callback] {
     CloseSelf();

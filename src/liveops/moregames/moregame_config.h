@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/json/json_record.h"
@@ -28,12 +30,38 @@ struct DeveloperPackages {
   std::vector<DeveloperPackage> packages;
 };
 
+// A game's texts in one language besides English.
+struct MoregameTexts {
+  void Bind(JsonFields& fields) {
+    fields("language", language)("game_title", game_title)("game_description", game_description);
+  }
+
+  std::string language;  // as in the names of text tables: "ChineseSimplified"
+  std::string game_title;
+  std::string game_description;
+};
+
 // What the interstitial shows of a game. It comes from the game's bundle, as its two pictures do.
+// Its own texts are English.
 struct MoregameConfig {
+  static constexpr std::string_view kOwnLanguage = "English";
+
   void Bind(JsonFields& fields) {
     fields("identifier", identifier)("game_link", game_link)("game_icon", game_icon);
     fields("game_feature", game_feature)("game_title", game_title);
     fields("game_description", game_description)("weights", weights);
+    fields("translations", translations);
+  }
+
+  // Puts its texts in that language in place of the English ones. A game that cannot speak to the
+  // player in the player's language is not promoted, so without them this is false.
+  bool Translate(std::string_view language) {
+    if (language == kOwnLanguage) return true;
+    const auto found = std::ranges::find(translations, language, &MoregameTexts::language);
+    if (found == translations.end()) return false;
+    game_title = found->game_title;
+    game_description = found->game_description;
+    return true;
   }
 
   std::string identifier;
@@ -43,6 +71,7 @@ struct MoregameConfig {
   std::string game_title;
   std::string game_description;
   int weights = 0;
+  std::vector<MoregameTexts> translations;
 };
 
 }  // namespace Quindle

@@ -7,6 +7,7 @@
 #include "framework/helpers/log_helper.h"
 #include "framework/helpers/math_helper.h"
 #include "framework/helpers/player_prefs_helper.h"
+#include "framework/localization/language_config.h"
 #include "framework/net/web_request.h"
 #include "framework/tasks/asset_bundle_task.h"
 #include "liveops/moregames/moregame_interstitial.h"
@@ -83,8 +84,10 @@ bool MyMoregameHelper::Show(Action callback) {
   const std::optional<DeveloperPackage> game = helper ? helper->PickGame() : std::nullopt;
   if (!game) return false;
   const Asset<Bundle>& bundle = helper->bundles.at(game->asset_bundle);
-  const auto card = ReadRecord<MoregameConfig>(*bundle, helper->platform_style + ".json");
-  if (!card) return false;
+  auto card = ReadRecord<MoregameConfig>(*bundle, helper->platform_style + ".json");
+  if (!card || !card->Translate(LanguageConfig::GetLanguageConfig().GetLanguageFile())) {
+    return false;
+  }
 
   const Ref<Node> canvas = Instantiate(LoaderHelper::GetAsset<Template>("interstitial_canvas"));
   helper->start_interstitial_canvas.Invoke();

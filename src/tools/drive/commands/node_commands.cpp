@@ -1,6 +1,9 @@
 // Looking at the scene tree.
 
+#include <limits>
+
 #include "engine/core/type_name.h"
+#include "engine/ui/text.h"
 #include "tools/drive/command.h"
 
 namespace Drive {
@@ -37,6 +40,40 @@ void ExpectHidden(Driver&, Arguments& arguments) {
   if (TryFindNode(arguments.Word())) throw Failure("it is active");
 }
 DRIVE_COMMAND(ExpectHidden, "expect-hidden", "PATH: fails if that node is active");
+
+// What a node covers on the screen, in canvas pixels: a label only where its letters are.
+Rect Footprint(const Node& node) {
+  Rect local = node.LocalRect();
+  const Ref<Text> label = node.Get<Text>();
+  if (label && !label->GetLayout().characters().empty()) {
+    const TextLayout& layout = label->GetLayout();
+    local = layout.CellOf(0);
+    for (size_t index = 1; index < layout.characters().size(); ++index) {
+      const Rect cell = layout.CellOf(index);
+      local = {glm::min(local.min, cell.min), glm::max(local.max, cell.max)};
+    }
+  }
+  Rect covered{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2 corner :
+       {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+    const Vec2 point = Vec2(node.LocalToWorld(corner)) * kPixelsPerUnit;
+    covered = {glm::min(covered.min, point), glm::max(covered.max, point)};
+  }
+  return covered;
+}
+
+void ExpectApart(Driver&, Arguments& arguments) {
+  const std::string first = arguments.Word();
+  const Rect one = Footprint(FindNode(first));
+  const Rect other = Footprint(FindNode(arguments.Word()));
+  const Vec2 overlap = glm::min(one.max, other.max) - glm::max(one.min, other.min);
+  if (overlap.x > 0 && overlap.y > 0) {
+    throw Failure(fmt::format("they overlap by {:.0f} by {:.0f} px", overlap.x, overlap.y));
+  }
+}
+DRIVE_COMMAND(ExpectApart, "expect-apart",
+              "PATH PATH: fails if the two nodes overlap on the screen, a label only where its "
+              "letters are");
 
 }  // namespace
 }  // namespace Drive
