@@ -24,6 +24,10 @@ struct Options {
   Letter letter;
 };
 
+std::string CheckNotEmpty(const std::string& text) {
+  return text.empty() ? "expected a value" : "";
+}
+
 std::string CheckJsonObject(const std::string& text) {
   return nlohmann::json::parse(text, nullptr, false).is_object() ? "" : "expected a JSON object";
 }
@@ -32,16 +36,20 @@ std::string CheckJsonObject(const std::string& text) {
 const CLI::App& Describe(CLI::App& app, Options& options) {
   app.add_option("--data-dir", options.data_dir, "Where the server's data is kept")
       ->option_text("DIR")
-      ->required();
+      ->required()
+      ->check(CheckNotEmpty);
   app.add_option("--port", options.port, "8080 by default; 0 takes any free port")
       ->option_text("N")
       ->check(CLI::Range(0, kHighestPort));
   app.add_option("--bundles", options.bundles, "The packed content to offer for download")
-      ->option_text("DIR");
+      ->option_text("DIR")
+      ->check(CLI::ExistingDirectory);
 
   CLI::App& post = *app.add_subcommand("post", "Put a message into a player's inbox, and end");
   post.fallthrough();
-  post.add_option("PLAYER", options.letter.receiver_id, "The player's id")->required();
+  post.add_option("PLAYER", options.letter.receiver_id, "The player's id")
+      ->required()
+      ->check(CheckNotEmpty);
   post.add_option("CONTENT", options.letter.content,
                   R"(Such as {"title": "..", "description": ".."})")
       ->required()
