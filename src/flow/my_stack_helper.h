@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,26 +26,42 @@ class MyStackHelper {
     StackMethod stack_method;
   };
 
+  // Something held until `Release` is called on it or on any copy, or until the last copy is
+  // destroyed. A show keeps its token in the callbacks of its popups, so that the token goes with
+  // them however they end: collected, closed, or destroyed with their screen.
+  class Hold {
+   public:
+    // Holds nothing.
+    Hold() = default;
+    void Release() const;
+    bool IsHeld() const;
+
+   private:
+    friend class MyStackHelper;
+    struct Held;
+    explicit Hold(std::shared_ptr<Held> held) : held(std::move(held)) {}
+
+    std::shared_ptr<Held> held;
+  };
+
   // After a short input block, asks the steps in order until one opens something.
   static void UpdateStack(const ChapterConfig& chapter_config);
   // Sets the length of that block for the next run only.
   static void UpdateStack(float duration);
   static std::vector<StackMethodClass>& StackMethods();
 
-  // A token taken twice must be cleared twice.
-  static void AppendStack(std::string_view stack);
-  static void ClearStack(std::string_view stack);
+  // Takes a token of that name; several may share a name.
+  [[nodiscard]] static Hold AppendStack(std::string_view stack);
   static bool HasStack();
-  // The tokens held, the oldest first.
-  static const std::vector<std::string>& Stack();
+  // The names of the tokens held, the oldest first.
+  static std::vector<std::string> Stack();
 
   // Drops every token, every block on taps and the back key, whoever holds it, and the runs that
   // are still to come.
   static void RestSolitaire();
 
-  // Blocks taps and the back key until the returned key is given back.
-  [[nodiscard]] static std::string AppendInputBusy();
-  static void DeleteInputBusy(const std::string& animation);
+  // Blocks taps and the back key as long as it is held.
+  [[nodiscard]] static Hold AppendInputBusy();
 
   // Blocks taps and the back key for that long, then calls back, even if the caller's screen is
   // gone by then.

@@ -39,6 +39,7 @@ struct InputEvent {
     kFocusLost,
     kMinimised,
     kRestored,
+    kExposed,  // some of the window is drawn again: it is in sight
     kResized,
     kClose,
   };

@@ -7,10 +7,12 @@ namespace {
 
 using enum InputEvent::Type;
 
-// A release, a move or a key let go may still come after the window went away under them.
-bool IsPress(const InputEvent& event) {
+// A release, a move or a key let go may still come after the window went away under them, and
+// the focus may go with it.
+bool ShowsInSight(const InputEvent& event) {
   return event.type == kPointerDown || event.type == kWheel ||
-         (event.type == kKeyDown && !event.repeat);
+         (event.type == kKeyDown && !event.repeat) || event.type == kFocusGained ||
+         event.type == kExposed;
 }
 
 }  // namespace
@@ -24,7 +26,7 @@ std::vector<InputEvent> MinimisedState::Follow(std::vector<InputEvent> events) {
       if (std::exchange(minimised, now) != now) followed.push_back(std::move(event));
       continue;
     }
-    if (minimised && IsPress(event)) {
+    if (minimised && ShowsInSight(event)) {
       minimised = false;
       followed.push_back({.type = kRestored});
     }

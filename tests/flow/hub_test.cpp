@@ -7,6 +7,7 @@
 #include "flow/hub/my_fly_effect_helper.h"
 #include "flow/my_stack_helper.h"
 #include "framework/input/hand_system_helper.h"
+#include "framework/scenes/my_scene_manager.h"
 #include "framework/scenes/ui_canvas.h"
 #include "framework/scenes/ui_effect_helper.h"
 #include "support/content_test.h"
@@ -55,6 +56,26 @@ TEST_F(HubTest, ABadgeLandsOnAButtonInSightAndGivesTheInputBack) {
 
   button->SetActive(false);
   EXPECT_FALSE(MyFlyEffectHelper::ShowOnlineEffect(button, "fly_level_slot_ui", 1, nullptr));
+  EXPECT_FALSE(HandSystemHelper::Get().IsBusying());
+}
+
+TEST_F(HubTest, AShowCutShortByTheHubsGoingGivesTheQueueAndTheInputBack) {
+  MyFlyEffectHelper::SetLevelStar(2);
+  ASSERT_TRUE(MyFlyEffectHelper::ShowLevelStarEffect(ChapterConfig()));
+  RunFor(0.7);
+  ASSERT_TRUE(HandSystemHelper::Get().IsBusying());
+  MySceneManager::GetDefault().Clear();
+  hub = ChapterScene::Open();
+  RunFor(1);
+
+  int asked = 0;
+  MyStackHelper::StackMethods().push_back({1, [&](const ChapterConfig&) {
+                                             ++asked;
+                                             return true;
+                                           }});
+  MyStackHelper::UpdateStack(ChapterConfig());
+  RunFor(0.1);
+  EXPECT_EQ(asked, 1) << "the queue waits for a show that is gone";
   EXPECT_FALSE(HandSystemHelper::Get().IsBusying());
 }
 

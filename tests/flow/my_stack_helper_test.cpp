@@ -37,13 +37,26 @@ TEST_F(PopupQueueTest, AsksStepsInOrderUntilOneOpensAndNoneWhileATokenIsHeld) {
   AddStep(5, false);
   EXPECT_EQ(RunQueue(), std::vector({5, 30}));
 
-  MyStackHelper::AppendStack("wheel");
-  MyStackHelper::AppendStack("wheel");
-  MyStackHelper::ClearStack("wheel");
-  MyStackHelper::ClearStack("never taken");
+  const MyStackHelper::Hold first = MyStackHelper::AppendStack("wheel");
+  const MyStackHelper::Hold second = MyStackHelper::AppendStack("wheel");
+  second.Release();
+  second.Release();
   EXPECT_TRUE(RunQueue().empty());
-  MyStackHelper::ClearStack("wheel");
+  first.Release();
   EXPECT_EQ(RunQueue(), std::vector({5, 30}));
+}
+
+TEST_F(PopupQueueTest, ATokenGoesWithThePopupThatKeepsItInACallback) {
+  struct Popup final : Component {
+    Action on_collect;
+  };
+  AddStep(1, true);
+  const Ref<Popup> popup = Node::Create("popup")->Add<Popup>();
+  popup->on_collect = [token = MyStackHelper::AppendStack("popup")] { token.Release(); };
+  EXPECT_TRUE(RunQueue().empty());
+  popup->node().Destroy();
+  Step();
+  EXPECT_EQ(RunQueue(), std::vector({1})) << "a popup destroyed uncollected kept its token";
 }
 
 TEST_F(PopupQueueTest, ALongerDelayBlocksInputAndHoldsForOneRun) {
@@ -58,11 +71,14 @@ TEST_F(PopupQueueTest, ALongerDelayBlocksInputAndHoldsForOneRun) {
 
 TEST_F(PopupQueueTest, AResetDropsTokensAndBlocksButDelayedActionsStillRun) {
   bool ran = false;
-  MyStackHelper::AppendStack("interrupted show");
+  const MyStackHelper::Hold interrupted = MyStackHelper::AppendStack("interrupted show");
   MyStackHelper::DelayRunning(1, [&] { ran = true; });
   MyStackHelper::RestSolitaire();
   EXPECT_FALSE(Blocked());
   EXPECT_FALSE(MyStackHelper::HasStack());
+  const MyStackHelper::Hold next = MyStackHelper::AppendStack("next hub's show");
+  interrupted.Release();
+  EXPECT_EQ(MyStackHelper::Stack(), std::vector<std::string>{"next hub's show"});
 
   MyStackHelper::DelayRunning(2);
   RunFor(1.1);

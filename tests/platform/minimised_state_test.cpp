@@ -20,7 +20,7 @@ std::vector<InputEvent::Type> TypesOf(const std::vector<InputEvent>& events) {
   return types;
 }
 
-TEST(MinimisedStateTest, APressOnAWindowThoughtMinimisedRestoresItFirst) {
+TEST(MinimisedStateTest, APressTheFocusOrADrawingOnAWindowThoughtMinimisedRestoresItFirst) {
   const InputEvent repeat{.type = kKeyDown, .repeat = true};
   const std::vector<Case> cases = {
       {{{kMinimised}, {kMinimised}, {kRestored}, {kRestored}}, {kMinimised, kRestored}, false},
@@ -33,6 +33,10 @@ TEST(MinimisedStateTest, APressOnAWindowThoughtMinimisedRestoresItFirst) {
        false},
       {{{kMinimised}, {kWheel}}, {kMinimised, kRestored, kWheel}, false},
       {{{kMinimised}, {kKeyDown}, {kRestored}}, {kMinimised, kRestored, kKeyDown}, false},
+      {{{kMinimised}, {kFocusGained}}, {kMinimised, kRestored, kFocusGained}, false},
+      {{{kMinimised}, {kExposed}, {kExposed}}, {kMinimised, kRestored, kExposed, kExposed}, false},
+      {{{kFocusLost}, {kMinimised}, {kText}}, {kFocusLost, kMinimised, kText}, true},
+      {{{kExposed}, {kFocusGained}}, {kExposed, kFocusGained}, false},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     MinimisedState state;

@@ -35,8 +35,9 @@ std::suspend_always Routine::promise_type::await_transform(const RoutineHandle& 
 }
 
 std::suspend_always Routine::promise_type::await_transform(const Tween& tween) {
-  // A tween that can never end would keep its routine, and whatever that holds, for good.
-  return await_transform(Until([tween] { return !tween.IsPlaying(); }));
+  // A tween that can never end would keep its routine, and whatever that holds, for good. A paused
+  // one is waited for: whoever paused it means to resume it.
+  return await_transform(Until([tween] { return !tween.CanEnd(); }));
 }
 
 }  // namespace Engine

@@ -41,11 +41,11 @@ class RoutineHandle {
 // it is given to `Component::StartRoutine` or awaited by another routine.
 //
 // A routine can await a `Wait`, a `Tween`, a `RoutineHandle`, or another `Routine`, which then runs
-// at once on the same host. A tween is awaited until it is over, or until nothing would ever make
-// it end: it, or its sequence, is paused or endless. Except for the end of the frame, every wait
-// lasts until the next frame at least. A member routine of an `Object` is never resumed once that
-// object is gone; whoever awaits it goes on. When a routine is ended its locals are destroyed, so
-// locks release themselves.
+// at once on the same host. A tween is awaited until it is over, also through a pause, but not
+// when it can never end: it, or its sequence, is endless. Except for the end of the frame, every
+// wait lasts until the next frame at least. A member routine of an `Object` is never resumed once
+// that object is gone; whoever awaits it goes on. When a routine is ended its locals are destroyed,
+// so locks release themselves.
 //
 // Take parameters by value, and never write a routine as a capturing lambda.
 class [[nodiscard]] Routine {

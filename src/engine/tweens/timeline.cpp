@@ -2,11 +2,11 @@
 
 namespace Engine {
 
-bool Timeline::IsHeldUp() const {
-  if (settings.paused || IsEndless()) return true;
+bool Timeline::IsStranded() const {
+  if (IsEndless()) return true;
   if (!nested) return false;
   const auto outer = sequence.lock();
-  return !outer || outer->IsOver() || outer->IsHeldUp();
+  return !outer || outer->IsOver() || outer->IsStranded();
 }
 
 void Timeline::AdvanceTo(double time) {

@@ -30,9 +30,9 @@ class Timeline : public std::enable_shared_from_this<Timeline> {
 
   bool IsEndless() const { return settings.loops == kEndless; }
   bool IsOver() const { return finished || killed; }
-  // It will not reach its end by itself: it is paused or endless, or the sequence it belongs to
-  // is, or that sequence is over or gone and so will never play it.
-  bool IsHeldUp() const;
+  // It can never reach its end: it is endless, or it belongs to a sequence that is endless, over
+  // or gone and so will never play it out. A paused one can, once it is resumed.
+  bool IsStranded() const;
   // Of one loop, when endless.
   double Duration() const { return settings.delay + Length() * std::max(settings.loops, 1); }
   double Elapsed() const { return elapsed; }

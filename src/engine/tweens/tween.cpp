@@ -71,9 +71,9 @@ bool Tween::IsActive() const {
   return alive && !alive->IsOver();
 }
 
-bool Tween::IsPlaying() const {
+bool Tween::CanEnd() const {
   const auto alive = timeline.lock();
-  return alive && !alive->IsOver() && !alive->IsHeldUp();
+  return alive && !alive->IsOver() && !alive->IsStranded();
 }
 
 float Tween::Duration() const {

@@ -71,9 +71,9 @@ class Tween {
   Tween OnComplete(Action callback) const;
 
   bool IsActive() const;
-  // Active, and sure to reach its end: not paused, not endless, and not left behind by its
-  // sequence. A routine that awaits a tween waits as long as this holds.
-  bool IsPlaying() const;
+  // Active, and able to reach its end: neither endless nor left behind by its sequence. A paused
+  // one is able to, once it is resumed. A routine that awaits a tween waits as long as this holds.
+  bool CanEnd() const;
   // With the delay and all loops.
   float Duration() const;
 

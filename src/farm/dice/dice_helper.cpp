@@ -61,16 +61,16 @@ void StartEvent(const DiceConfig::Window& window) {
   GameDataHelper::Get().Save();
 }
 
-void PointAtButton(const Ref<Button>& button, const ChapterConfig& chapter_config) {
-  if (!button) return;  // a reset took the hub, and the token with it
+void PointAtButton(const Ref<Button>& button, const ChapterConfig& chapter_config,
+                   const MyStackHelper::Hold& token) {
+  if (!button) return;  // the hub is gone, and the token goes with this call
   if (!button->node().IsActive()) {
-    MyStackHelper::ClearStack(kToken);
+    token.Release();
     return MyStackHelper::UpdateStack(chapter_config);
   }
   // The tap leaves for the board; the queue goes on when the hub is next built.
   TutorialHelper::StartButtonTutorial(button, Localize("tutorial_dice_activity"), {0, 0},
-                                      Direction::kRight, {0, 0},
-                                      [] { MyStackHelper::ClearStack(kToken); });
+                                      Direction::kRight, {0, 0}, [token] { token.Release(); });
 }
 
 }  // namespace
@@ -85,9 +85,10 @@ bool DiceHelper::StartTutorial(const ChapterConfig& chapter_config) {
   const Ref<Button> button = hub ? hub->node().Find<Button>(HubPaths::kDiceButton) : nullptr;
   if (!button) return true;
   hub->UpdateDiceUI();
-  MyStackHelper::AppendStack(kToken);
   MyStackHelper::DelayRunning(kTutorialDelay,
-                              [button, chapter_config] { PointAtButton(button, chapter_config); });
+                              [button, chapter_config, token = MyStackHelper::AppendStack(kToken)] {
+                                PointAtButton(button, chapter_config, token);
+                              });
   return true;
 }
 

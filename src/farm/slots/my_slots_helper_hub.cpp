@@ -17,10 +17,11 @@ constexpr Vec2 kDialogPosition{100, -220};
 
 bool IsShown(const Ref<Button>& button) { return button && button->node().IsActive(); }
 
-void PointAtButton(const Ref<Button>& button, const ChapterConfig& chapter_config) {
+void PointAtButton(const Ref<Button>& button, const ChapterConfig& chapter_config,
+                   const MyStackHelper::Hold& token) {
   // A button that is still shown leads on to the slot screen, so the queue has nothing to add.
-  const Action finish = [button, chapter_config] {
-    MyStackHelper::ClearStack(kToken);
+  const Action finish = [button, chapter_config, token] {
+    token.Release();
     if (button && !IsShown(button)) MyStackHelper::UpdateStack(chapter_config);
   };
   if (!IsShown(button)) return finish();
@@ -38,8 +39,10 @@ bool MySlotsHelper::StartTutorial(const ChapterConfig& chapter_config) {
   const Ref<Button> button = hub->node().Find<Button>(HubPaths::kSlotButton);
   hub->UpdateSlotUI(true);
   if (!IsShown(button)) return false;
-  MyStackHelper::AppendStack(kToken);
-  MyStackHelper::DelayRunning(kTutorialDelay, [=] { PointAtButton(button, chapter_config); });
+  MyStackHelper::DelayRunning(kTutorialDelay,
+                              [button, chapter_config, token = MyStackHelper::AppendStack(kToken)] {
+                                PointAtButton(button, chapter_config, token);
+                              });
   return true;
 }
 

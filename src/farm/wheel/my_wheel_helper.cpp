@@ -54,13 +54,14 @@ int PlayTimes() {
   return SaneCount(GameDataHelper::Get().GetGroupValue(kPlayWheels, kPlayTimes).AsInt());
 }
 
-void BeginShow() {
+// The wheels' callbacks carry the token from one wheel to the next, so that it goes with the last.
+MyStackHelper::Hold BeginShow() {
   if (const auto hub = ChapterScene::Find()) hub->UpdateChapterUI(false);
-  MyStackHelper::AppendStack(kToken);
+  return MyStackHelper::AppendStack(kToken);
 }
 
-void EndShow() {
-  MyStackHelper::ClearStack(kToken);
+void EndShow(const MyStackHelper::Hold& token) {
+  token.Release();
   SynchronizeHelper::Get().Upload(false);
   if (const auto hub = ChapterScene::Find()) hub->UpdateChapterUI(true);
 }
@@ -78,8 +79,7 @@ bool StartPaidSpin() {
   const std::optional<PaidSpin> spin = PaidSpins::Next();
   const auto wheel = spin ? GoldWheelOf(spin->purchasing_id) : std::nullopt;
   if (!wheel) return false;
-  BeginShow();
-  WheelScene::Open(*wheel, [](bool) { EndShow(); })->StartPaidSpin(*spin);
+  WheelScene::Open(*wheel, [token = BeginShow()](bool) { EndShow(token); })->StartPaidSpin(*spin);
   return true;
 }
 
@@ -114,10 +114,8 @@ bool MyWheelHelper::StartWheel(const ChapterConfig& chapter_config) {
   if (StartPaidSpin()) return true;
   if (!Available()) return false;
 
-  BeginShow();
-  DebugStartWheel([stars_left = CurrentNumber() - TotalNumber()](bool free_play) {
-    free_play ? SpendStars(stars_left) : EndShow();
-  });
+  DebugStartWheel([stars_left = CurrentNumber() - TotalNumber(), token = BeginShow()](
+                      bool free_play) { free_play ? SpendStars(stars_left) : EndShow(token); });
   return true;
 }
 

@@ -37,11 +37,10 @@ bool MySolitaireHelper::StartTutorialPlay(const ChapterConfig&) {
   // The only tap it allows would lead to the store, and from there back to the tutorial.
   if (!MyBoosterHelper::HasBooster(LevelEntry::Cost(*chapter))) return false;
   if (const Ref<Button> button = VisibleButton(hub, HubPaths::kPlayButton)) {
-    MyStackHelper::AppendStack(kPlayTutorial);
-    MyStackHelper::DelayRunning(kPlayTutorialDelay, button->Guard([button] {
+    const MyStackHelper::Hold token = MyStackHelper::AppendStack(kPlayTutorial);
+    MyStackHelper::DelayRunning(kPlayTutorialDelay, button->Guard([button, token] {
       TutorialHelper::StartButtonTutorial(button, Localize("start_tutorial_play_message"), {0, 0},
-                                          Direction::kUp, {0, 0},
-                                          [] { MyStackHelper::ClearStack(kPlayTutorial); });
+                                          Direction::kUp, {0, 0}, [token] { token.Release(); });
     }));
   }
   return true;
@@ -51,11 +50,11 @@ bool MySolitaireHelper::BetTutorial(const ChapterConfig& chapter_config) {
   const Ref<Button> button = VisibleButton(ChapterScene::Find(), HubPaths::kBetButton);
   if (!button || MyStatisticsHelper::GetBool(kBetTutorial)) return false;
 
-  MyStackHelper::AppendStack(kBetTutorial);
+  const MyStackHelper::Hold token = MyStackHelper::AppendStack(kBetTutorial);
   MyStackHelper::DelayRunning(kBetTutorialPause);
-  const Action finish = [chapter_config] {
+  const Action finish = [chapter_config, token] {
     MyStackHelper::UpdateStack(kBetTutorialPause);
-    MyStackHelper::ClearStack(kBetTutorial);
+    token.Release();
     MyStackHelper::UpdateStack(chapter_config);
     MyStatisticsHelper::SetBool(kBetTutorial, true);
   };

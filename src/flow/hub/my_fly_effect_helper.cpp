@@ -51,13 +51,14 @@ Sequence Punch(Node& target, float scale) {
   return Sequence().Append(target.ScaleTo(scale, kPunchTime)).Append(target.ScaleTo(1, kPunchTime));
 }
 
-// Holds the popup queue and all input, until the action that it gives back is called.
+// Holds the popup queue and all input, until the action that it gives back is called, or is
+// destroyed uncalled with the hub that plays the show.
 Action TakeOverHub(const char* token, const ChapterConfig& chapter_config) {
-  MyStackHelper::AppendStack(token);
-  return [token, chapter_config, busy = MyStackHelper::AppendInputBusy()] {
-    MyStackHelper::ClearStack(token);
+  return [token = MyStackHelper::AppendStack(token), chapter_config,
+          busy = MyStackHelper::AppendInputBusy()] {
+    token.Release();
     MyStackHelper::UpdateStack(chapter_config);
-    MyStackHelper::DeleteInputBusy(busy);
+    busy.Release();
   };
 }
 

@@ -22,11 +22,12 @@ bool MyStatisticsHelper::ShowReturePackage(const ChapterConfig&) {
   const Reward reward = Reward::Owe(ToDefaultBoosterConfigs(*package));
   GameDataHelper::Get().Save();
 
-  MyStackHelper::AppendStack(kToken);
+  // The popup keeps the token in its callback, and so lets go of it however it ends.
+  const MyStackHelper::Hold token = MyStackHelper::AppendStack(kToken);
   MyAudioHelper::PlaySound("return_package");
   BoosterRewardScene::Open()->StartBoosters(
       Localize("return_package_title"), Localize("return_package_message"), Localize("btn_collect"),
-      reward, {}, [] { MyStackHelper::ClearStack(kToken); });
+      reward, {}, [token] { token.Release(); });
   return true;
 }
 

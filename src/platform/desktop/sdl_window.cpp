@@ -116,6 +116,8 @@ std::optional<InputEvent> SdlWindow::Translate(const SDL_WindowEvent& event) {
       return InputEvent{Type::kResized};
     case SDL_WINDOWEVENT_MINIMIZED:
       return InputEvent{Type::kMinimised};
+    case SDL_WINDOWEVENT_EXPOSED:
+      return InputEvent{Type::kExposed};
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:

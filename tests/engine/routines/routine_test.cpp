@@ -7,6 +7,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using Trail = std::vector<std::string>;
 
 void Note(const std::string& what) {
@@ -116,18 +117,6 @@ TEST_F(RoutineTest, ATweenIsAwaitedToItsEndButNotBeyondWhatCanEnd) {
          After(0.5f, [tween] { tween.Kill(); });
          return tween;
        }},
-      {"paused",
-       [&] {
-         const Tween tween = slide();
-         tween.SetPaused(true);
-         return tween;
-       }},
-      {"in a paused sequence",
-       [&] {
-         const Tween tween = slide();
-         Sequence().AppendInterval(0.5f).Append(tween).SetPaused(true);
-         return tween;
-       }},
       {"endless", [&] { return slide().SetLoops(kEndless); }},
       {"in an endless sequence",
        [&] {
@@ -143,6 +132,31 @@ TEST_F(RoutineTest, ATweenIsAwaitedToItsEndButNotBeyondWhatCanEnd) {
     RunFor(1);
     EXPECT_THAT(GetTrail(), testing::Contains(testing::StartsWith("resumed" + name))) << name;
   }
+}
+
+TEST_F(RoutineTest, APausedTweenKeepsItsWaiterUntilItIsResumedAndEnds) {
+  const Ref<Node> mover = Node::Create("mover");
+  const Tween alone = mover->MoveXTo(2, 0.5f);
+  alone.SetPaused(true);
+  const Tween nested = mover->MoveYTo(2, 0.5f);
+  const Sequence sequence = Sequence().AppendInterval(0.5f).Append(nested);
+  sequence.SetPaused(true);
+  for (const auto& [name, tween] : {std::pair{"alone", alone}, std::pair{"nested", nested}}) {
+    const auto waiter = Node::Create(name)->Add<Actor>();
+    waiter->StartRoutine(waiter->AwaitTween(tween));
+  }
+  RunFor(2);
+  EXPECT_TRUE(GetTrail().empty()) << "a paused tween let its waiter go";
+
+  alone.SetPaused(false);
+  sequence.SetPaused(false);
+  RunFor(0.4);
+  EXPECT_TRUE(GetTrail().empty());
+  RunFor(0.2);
+  EXPECT_THAT(GetTrail(), ElementsAre(StartsWith("resumedalone"), StartsWith("unlock")));
+  RunFor(0.5);
+  EXPECT_THAT(GetTrail(), testing::Contains(StartsWith("resumednested")));
+  EXPECT_EQ(mover->WorldPosition(), Vec3(2, 2, 0));
 }
 
 TEST_F(RoutineTest, ANewWorldStartsCleanWhateverWasRunning) {

@@ -45,6 +45,18 @@ TEST_F(WheelTest, WithoutGoldWheelsTheFreePrizeEndsTheShow) {
   ExpectShowOver();
 }
 
+TEST_F(WheelTest, AWheelOrItsPrizeClosedWithTheirLayerEndsTheShow) {
+  for (const bool spun : {false, true}) {
+    StartWith({{"wheel_config.csv", "header\n1,500\n"}});
+    if (spun) Press("btn_spin_bk/btn_spin");
+    ASSERT_TRUE(Top());
+    MySceneManager::GetDefault().Clear();
+    RunFor(1);
+    EXPECT_FALSE(Top());
+    EXPECT_FALSE(MyStackHelper::HasStack()) << "spun: " << spun;
+  }
+}
+
 TEST_F(WheelTest, TakesOnlyOneDeliveryAndOnlyOfItsOwnProduct) {
   const auto wheel = WheelScene::Open({"gold", {{1, {{"booster_wild", 1}}}}}, nullptr);
   EXPECT_FALSE(wheel->PurchasingCompleted("1", {.purchasing = "coins", .package = "e30="}));
