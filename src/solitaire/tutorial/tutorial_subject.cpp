@@ -3,16 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/ui/rectangles.h"
-#include "framework/extensions/transform_extension.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/left_hand_system.h"
 
 namespace Quindle {
 namespace {
-
-// A dialog covers what it grows over while it pops in.
-constexpr float kPopPeak = TransformExtension::kPopInOvershoot;
 
 // The corners of a box in the space of `space`, anticlockwise from the bottom left, in the world.
 std::array<Vec2, 4> WorldCornersOf(const Node& space, Vec2 center, Vec2 half, float angle) {
@@ -57,20 +53,6 @@ TutorialSubject TutorialSubject::Rectangle(Node& node) {
 std::optional<TurnedBox> TutorialSubject::WorldBox() const {
   if (!space) return std::nullopt;
   return BoxThrough(WorldCornersOf(*space, center, half_extents, angle));
-}
-
-TurnedBox RestingDialogBox(const Node& dialog) {
-  std::optional<Rect> around;
-  // From the parts' own places and sizes: while it pops in, the dialog may be scaled to nothing.
-  for (const auto& child : dialog.ChildList()) {
-    if (!child->IsActive()) continue;
-    const Vec2 place(child->LocalPosition());
-    const Rect part{child->LocalRect().min + place, child->LocalRect().max + place};
-    around = around ? Rect{glm::min(around->min, part.min), glm::max(around->max, part.max)} : part;
-  }
-  const Rect shown = around.value_or(Rect{});
-  const Vec2 center = Vec2(dialog.LocalPosition()) + shown.Center() * kPopPeak;
-  return BoxThrough(WorldCornersOf(*dialog.Parent(), center, shown.Size() * 0.5f * kPopPeak, 0));
 }
 
 }  // namespace Quindle

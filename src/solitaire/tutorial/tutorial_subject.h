@@ -30,7 +30,4 @@ struct TutorialSubject {
   float angle = 0;
 };
 
-// Around all that a guide's dialog shows, in the world, at the largest it grows to as it pops in.
-TurnedBox RestingDialogBox(const Node& dialog);
-
 }  // namespace Quindle

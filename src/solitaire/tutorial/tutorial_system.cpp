@@ -1,7 +1,11 @@
 #include "solitaire/tutorial/tutorial_system.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/engine.h"
 #include "flow/tutorials/tutorial_helper.h"
+#include "flow/tutorials/tutorial_overlay.h"
 #include "framework/audio/my_audio_helper.h"
 #include "framework/scenes/base_scene.h"
 #include "framework/scenes/ui_canvas.h"
@@ -235,6 +239,29 @@ void TutorialSystem::Dismissed() {
   }
   cues.SetShown(true);
   if (std::exchange(step_due, false)) StartTutorial();
+}
+
+std::vector<TutorialSystem::ShownPart> TutorialSystem::ShownParts() const {
+  std::vector<ShownPart> parts;
+  if (!base_scene) return parts;
+  if (const Ref<Node> message = cues.ShownMessage()) {
+    // The player reads the board while the message talks: every card they could play stays in
+    // sight, besides those that the step marks. In the middle of a move, while the board takes no
+    // taps, the message is on its way out and what the move uncovers is for the next step.
+    std::vector<TutorialSubject> in_sight = cues.Subjects();
+    if (base_scene->GetGraphicRaycaster())
+      std::ranges::copy(FreeCards(), std::back_inserter(in_sight));
+    parts.push_back({message, std::move(in_sight)});
+  }
+  if (presenting) {
+    for (const Ref<TutorialOverlay>& overlay :
+         base_scene->node().AllInChildren<TutorialOverlay>()) {
+      if (const Ref<Node> dialog = overlay->node().Find("tutorial_dialog_ui")) {
+        parts.push_back({dialog, dialog_subjects});
+      }
+    }
+  }
+  return parts;
 }
 
 std::vector<TutorialSubject> TutorialSystem::FreeCards() const {

@@ -51,11 +51,14 @@ class TutorialSystem final : public DelayBehaviour {
   // Whether something of the tutorial is waiting for the player.
   bool tutorialing() const { return waiting || presenting; }
 
-  // What is wrong with what the player sees now: a dialog over a card or a pile that its step
-  // marks or names, a step's message over a free face-up card, or a card lifted over the dark
-  // while another lies on it. One line for each;
-  // tutorial_sight.cpp.
-  std::vector<std::string> HiddenSubjects() const;
+  // A part of the lesson in sight, a dialog or the message, with what it must leave in sight.
+  struct ShownPart {
+    Ref<Node> part;
+    std::vector<TutorialSubject> subjects;
+  };
+  std::vector<ShownPart> ShownParts() const;
+  // The cards lifted over the dark, in their order.
+  const std::vector<Ref<Poker>>& LiftedCards() const { return lifted; }
 
  private:
   // The steps; tutorial_system.cpp.
