@@ -74,11 +74,18 @@ class TutorialSystem final : public DelayBehaviour {
   void OpenDialog(const TutorialConfig& step, float background_fade,
                   std::vector<TutorialSubject> subjects, Action before_next = {});
   std::vector<TutorialSubject> FreeCards() const;
+  // The free face-up cards and the pile's top card, which a player reads to choose a move.
+  std::vector<TutorialSubject> Field() const;
+  // With the counters along the top, which a message that stays leaves in sight by its height,
+  // and a dialog by its place.
+  std::vector<TutorialSubject> FieldAndCounters() const;
 
   // Dialogs that wait for a tap come one at a time, and the step that is due waits for them: two
   // at once would talk over each other. `open` shows one, and calls `done` once it is over.
   using Opening = std::function<void(Action done)>;
   void Present(Opening open);
+  // Moves the dialog that stands clear of what it must leave in sight.
+  void PlaceDialog();
   void Dismissed();
   std::vector<Ref<Poker>> PlayableCards() const;
   bool IsRunning() const;

@@ -39,7 +39,7 @@ void TutorialSystem::JoinSoftTip() {
 void TutorialSystem::StartSoftTip() {
   if (tutorialing() || !IsRunning()) return;
   if (const std::vector<Ref<Poker>> playable = PlayableCards(); !playable.empty()) {
-    cues.PointAtCard(*playable.front());
+    cues.PointAtCard(*playable.front(), Field());
   } else if (!solitaire_board->left_hand_system->IsEmpty()) {
     cues.PointAtDrawPile(*solitaire_board->left_hand_system);
   }
@@ -101,7 +101,11 @@ void TutorialSystem::ShowUndoTip(const Ref<Button>& button) {
   if (const auto screen = base_scene.As<PlayScene>()) screen->undo_tutorial_changed.Invoke();
   Present([this, button](Action done) {
     MyAudioHelper::PlaySound("guid_tip");
+    // The tip is about the card that was missed: it stays in sight beside the button.
     dialog_subjects = {TutorialSubject::Rectangle(button->node())};
+    for (const Ref<Poker>& poker : PlayableCards()) {
+      dialog_subjects.push_back(TutorialSubject::Card(*poker));
+    }
     TutorialHelper::StartButtonTutorial(button, Localize("message_undo_tutorial"), kCenter,
                                         Direction::kUp, kCenter, Guard([this, done] {
                                           waiting = false;

@@ -6,7 +6,6 @@
 
 #include "engine/core/misses.h"
 #include "engine/ui/text.h"
-#include "framework/extensions/transform_extension.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/tutorial/tutorial_subject.h"
@@ -19,8 +18,6 @@ namespace {
 using namespace Quindle;
 
 constexpr size_t kQuotedBytes = 30;
-// A dialog covers what it grows over while it pops in.
-constexpr float kPopPeak = TransformExtension::kPopInOvershoot;
 
 // The beginning of a text, cut between characters.
 std::string Beginning(std::string text) {
@@ -30,32 +27,22 @@ std::string Beginning(std::string text) {
   return text.substr(0, end) + "...";
 }
 
-// Around all that a guide's dialog shows, at the largest it grows to as it pops in.
-TurnedBox RestingDialogBox(const Node& dialog) {
-  std::optional<Rect> around;
-  // From the parts' own places and sizes: while it pops in, the dialog may be scaled to nothing.
-  for (const auto& child : dialog.ChildList()) {
-    if (!child->IsActive()) continue;
-    const Vec2 place(child->LocalPosition());
-    const Rect part{child->LocalRect().min + place, child->LocalRect().max + place};
-    around = around ? Rect{glm::min(around->min, part.min), glm::max(around->max, part.max)} : part;
-  }
-  const Rect shown = around.value_or(Rect{});
-  const Vec2 center = Vec2(dialog.LocalPosition()) + shown.Center() * kPopPeak;
-  const TutorialSubject box{"", dialog.Parent(), center, shown.Size() * 0.5f * kPopPeak};
-  return *box.WorldBox();
-}
-
-void FindCovered(const Node& dialog, const std::vector<TutorialSubject>& subjects,
+// The guide, her bubble and the button under it, or a pointing hand, over what the part must leave
+// in sight.
+void FindCovered(const Node& shown, const std::vector<TutorialSubject>& subjects,
                  std::vector<std::string>& faults) {
-  const TurnedBox box = RestingDialogBox(dialog);
-  const Ref<Text> text = dialog.InChildren<Text>();
-  const std::string words = text ? Beginning(text->GetText()) : "";
-  for (const TutorialSubject& subject : subjects) {
-    const std::optional<TurnedBox> seen = subject.WorldBox();
-    if (seen && box.Overlaps(*seen)) {
-      faults.push_back(
-          fmt::format("\"{}\" at {} covers {}", words, dialog.LocalPosition().y, subject.name));
+  const Ref<Text> text = shown.InChildren<Text>();
+  const std::string words =
+      text ? fmt::format("\"{}\" at {}", Beginning(text->GetText()), shown.LocalPosition().y)
+           : "a marker";
+  for (const TutorialSubject& part : SeenParts(shown)) {
+    const std::optional<TurnedBox> box = part.WorldBox();
+    if (!box) continue;
+    for (const TutorialSubject& subject : subjects) {
+      const std::optional<TurnedBox> seen = subject.WorldBox();
+      if (seen && box->Overlaps(*seen)) {
+        faults.push_back(fmt::format("{}: its {} covers {}", words, part.name, subject.name));
+      }
     }
   }
 }
