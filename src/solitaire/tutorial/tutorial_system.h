@@ -36,9 +36,9 @@ class TutorialSystem final : public DelayBehaviour {
   void StartTutorial();
   // After a draw, and after the step that it started.
   void FlipPoker();
-  // After a draw that left a playable card behind. `undo_tutorial` shows the tip even to a player
-  // who has seen it.
-  void PokerMissing(bool undo_tutorial);
+  // After a draw that left the `missed` cards behind, which the tip shows. `undo_tutorial` shows
+  // it even to a player who has seen it.
+  void PokerMissing(bool undo_tutorial, std::vector<Ref<Poker>> missed);
   // A streak is complete. `completion` pays it: at once, or when the player has read about it.
   void StreakReward(int multiple, Action completion);
   void Undo();
@@ -93,7 +93,7 @@ class TutorialSystem final : public DelayBehaviour {
   // The tips beside them; tutorial_tips.cpp.
   void JoinSoftTip();
   void StartSoftTip();
-  void ShowUndoTip(const Ref<Button>& button);
+  void ShowUndoTip(const Ref<Button>& button, const std::vector<Ref<Poker>>& missed);
   bool IsListeningFor(std::string_view type) const;
   void ExplainStreakBar(const std::string& message, Vec3 dialog_position, Vec3 arrow_offset,
                         Action done);
