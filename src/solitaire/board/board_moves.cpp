@@ -91,7 +91,7 @@ Routine SolitaireBoard::PlayerNextHandPoker() {
   play_coins_system.NextPoker();
   tutorial_system->StartTutorial();
   tutorial_system->FlipPoker();
-  if (!missed.empty()) tutorial_system->PokerMissing(solitaire_start.undo_tutorial);
+  if (!missed.empty()) tutorial_system->PokerMissing(solitaire_start.undo_tutorial, missed);
 }
 
 // A wild card on the pile has to be played on before the next draw, unless no card on the board

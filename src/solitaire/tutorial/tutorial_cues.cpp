@@ -6,12 +6,12 @@
 #include "framework/extensions/sprite_renderer_extension.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/systems/left_hand_system.h"
+#include "solitaire/tutorial/tutorial_placement.h"
 
 namespace Quindle {
 namespace {
 
 constexpr Vec3 kAbove{0, 1, 0};
-constexpr Vec3 kBelow{0, -1, 0};
 constexpr float kMarkerDistance = 1.5f;
 constexpr float kBobDistance = 0.5f;
 constexpr float kBobTime = 1;
@@ -20,9 +20,14 @@ constexpr float kPulseTime = 0.8f;
 
 }  // namespace
 
-void TutorialCues::PointAtCard(const Poker& poker) {
-  subjects.push_back(TutorialSubject::Card(poker));
-  StartHighlight(poker.card_config.position, "tutorial_poker_1", kBelow);
+void TutorialCues::PointAtCard(const Poker& poker, std::vector<TutorialSubject> keep_clear) {
+  const TutorialSubject card = TutorialSubject::Card(poker);
+  subjects.push_back(card);
+  keep_clear.push_back(card);
+  const Vec2 target(poker.card_config.position);
+  const Ref<Node> hand = pointers.emplace_back(CreateMarker("tutorial_poker_1", Vec3(target, 0)));
+  TurnClear(*hand, target, kMarkerDistance, kBobDistance, keep_clear);
+  Bob(*hand, glm::normalize(hand->LocalPosition() - Vec3(target, 0)));
 }
 
 void TutorialCues::PointAtDrawPile(LeftHandSystem& pile) {
@@ -43,6 +48,7 @@ void TutorialCues::LightCard(const Poker& poker) {
 
 void TutorialCues::DestorySteps() {
   subjects.clear();
+  pointers.clear();
   for (const Ref<Node>& marker : std::exchange(markers, {})) {
     if (marker) marker->Destroy();
   }
@@ -57,6 +63,13 @@ void TutorialCues::SetShown(bool value) {
 }
 
 Ref<Node> TutorialCues::ShownMessage() const { return shown ? tutorial_message_ui : nullptr; }
+
+std::vector<Ref<Node>> TutorialCues::ShownPointers() const {
+  if (!shown) return {};
+  std::vector<Ref<Node>> in_sight = pointers;
+  std::erase_if(in_sight, [](const Ref<Node>& pointer) { return !pointer; });
+  return in_sight;
+}
 
 void TutorialCues::StartMessage(const std::string& message, Vec3 dialog_position) {
   if (message == message_content) return;
@@ -79,13 +92,18 @@ Ref<Node> TutorialCues::CreateMarker(std::string_view name, Vec3 place) {
 }
 
 void TutorialCues::StartHighlight(Vec3 target, std::string_view name, Vec3 direction) {
-  const Ref<Node> marker = CreateMarker(name, target + direction * kMarkerDistance);
-  const Vec3 rest = marker->LocalPosition();
+  const Ref<Node> marker =
+      pointers.emplace_back(CreateMarker(name, target + direction * kMarkerDistance));
+  Bob(*marker, direction);
+}
+
+void TutorialCues::Bob(Node& marker, Vec3 direction) {
+  const Vec3 rest = marker.LocalPosition();
   Sequence()
-      .Append(marker->MoveTo(rest + direction * kBobDistance, kBobTime))
-      .Append(marker->MoveTo(rest, kBobTime))
+      .Append(marker.MoveTo(rest + direction * kBobDistance, kBobTime))
+      .Append(marker.MoveTo(rest, kBobTime))
       .SetLoops(kEndless)
-      .SetTarget(*marker);
+      .SetTarget(marker);
 }
 
 }  // namespace Quindle

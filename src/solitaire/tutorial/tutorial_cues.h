@@ -16,8 +16,9 @@ class TutorialCues {
   TutorialCues() = default;
   TutorialCues(Node& board, Node& canvas) : board(board), canvas(canvas) {}
 
-  // A card is marked at its place on the board, since an undo may still be flying it there.
-  void PointAtCard(const Poker& poker);
+  // A card is marked at its place on the board, since an undo may still be flying it there. The
+  // hand that points at it leaves the cards in `keep_clear` in sight.
+  void PointAtCard(const Poker& poker, std::vector<TutorialSubject> keep_clear);
   void LightCard(const Poker& poker);
   void PointAtDrawPile(LeftHandSystem& pile);
   void DestorySteps();
@@ -29,18 +30,22 @@ class TutorialCues {
   void StartMessage(const std::string& message, Vec3 dialog_position);
   void RemoveMessage() { StartMessage({}, {}); }
 
-  // The message when it is in sight, and what the markers point at.
+  // The message when it is in sight, the hands that point while it is, and what the markers point
+  // at.
   Ref<Node> ShownMessage() const;
+  std::vector<Ref<Node>> ShownPointers() const;
   const std::vector<TutorialSubject>& Subjects() const { return subjects; }
 
  private:
   // Places are in the board's space.
   Ref<Node> CreateMarker(std::string_view name, Vec3 place);
   void StartHighlight(Vec3 target, std::string_view name, Vec3 direction);
+  void Bob(Node& marker, Vec3 direction);
 
   Ref<Node> board;
   Ref<Node> canvas;
   std::vector<Ref<Node>> markers;
+  std::vector<Ref<Node>> pointers;  // those markers that point
   std::vector<TutorialSubject> subjects;
   bool shown = true;
   Ref<Node> tutorial_message_ui;

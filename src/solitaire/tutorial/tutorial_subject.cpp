@@ -2,17 +2,53 @@
 
 #include <fmt/format.h>
 
+#include "engine/draw/sprite_renderer.h"
 #include "engine/ui/rectangles.h"
 #include "framework/extensions/transform_extension.h"
+#include "framework/scenes/base_scene.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/left_hand_system.h"
+#include "solitaire/systems/reward_system.h"
+#include "solitaire/systems/right_hand_system.h"
+#include "solitaire/systems/streak_system.h"
 
 namespace Quindle {
 namespace {
 
+// The share of a card's height that its rank and suit take along its top.
+constexpr float kCornerShare = 0.32f;
 // A dialog covers what it grows over while it pops in.
 constexpr float kPopPeak = TransformExtension::kPopInOvershoot;
+
+// The strip along the top of a card at `center`, turned by `angle`, where its corners are read.
+TutorialSubject CornersOf(std::string name, Node& space, Vec2 center, Vec2 half, float angle) {
+  const Vec2 strip_half{half.x, half.y * kCornerShare};
+  const float radians = glm::radians(angle);
+  const Vec2 up{-std::sin(radians), std::cos(radians)};
+  return {std::move(name), space, center + up * (half.y - strip_half.y), strip_half, angle};
+}
+
+Rect Around(const Rect& a, const Rect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// A part of a dialog with the parts of it that stick out, such as a bubble's tail, in the
+// dialog's space.
+Rect OwnRect(const Node& part) {
+  const Vec2 place(part.LocalPosition());
+  const float scale = part.LocalScale().x;
+  const auto placed = [&](const Rect& own, Vec2 offset) {
+    return Rect{own.min * scale + offset, own.max * scale + offset};
+  };
+  Rect around = placed(part.LocalRect(), place);
+  for (const auto& child : part.ChildList()) {
+    if (!child->IsActive()) continue;
+    around =
+        Around(around, placed(child->LocalRect(), place + Vec2(child->LocalPosition()) * scale));
+  }
+  return around;
+}
 
 // The corners of a box in the space of `space`, anticlockwise from the bottom left, in the world.
 std::array<Vec2, 4> WorldCornersOf(const Node& space, Vec2 center, Vec2 half, float angle) {
@@ -37,16 +73,35 @@ TurnedBox BoxThrough(const std::array<Vec2, 4>& corners) {
 }  // namespace
 
 TutorialSubject TutorialSubject::Card(const Poker& poker) {
-  const std::string name =
+  std::string name =
       fmt::format("card {} ({})", poker.level_index.value_or(-1), poker.card_config.card_type);
-  return {name, poker.solitaire_board->node(), poker.card_config.position, poker.half_extents,
-          poker.card_config.angle};
+  return CornersOf(std::move(name), poker.solitaire_board->node(), poker.card_config.position,
+                   poker.half_extents, poker.card_config.angle);
+}
+
+std::optional<TutorialSubject> TutorialSubject::PileTop(const SolitaireBoard& board) {
+  // Where it comes to rest, the pile's place on the screen: a card just played is still on its way.
+  const Ref<Node> place = board.play_scene->node().Find("normal_canvas/right_hand");
+  if (board.right_hand_system->IsEmpty() || !place) return std::nullopt;
+  const TutorialSubject card = Rectangle(*place);
+  return CornersOf("the pile's top card", *place, card.center, card.half_extents, 0);
 }
 
 TutorialSubject TutorialSubject::DrawPile(LeftHandSystem& pile) {
   if (pile.IsEmpty()) return {"the draw pile", pile.node()};
   const Poker& next = *pile.hand_pokers.front();
   return {"the draw pile", pile.node(), pile.SlotOf(next), next.half_extents * next.HandScale()};
+}
+
+std::vector<TutorialSubject> TutorialSubject::Counters(const SolitaireBoard& board) {
+  std::vector<TutorialSubject> counters;
+  const std::array parts{board.play_scene->node().Find("normal_canvas/booster_coins"),
+                         board.reward_system->node().Find("star_bk"),
+                         board.streak_system->node().Find("bk")};
+  for (const Ref<Node>& part : parts) {
+    if (part && part->IsActiveInHierarchy()) counters.push_back(Rectangle(*part));
+  }
+  return counters;
 }
 
 TutorialSubject TutorialSubject::Rectangle(Node& node) {
@@ -59,18 +114,35 @@ std::optional<TurnedBox> TutorialSubject::WorldBox() const {
   return BoxThrough(WorldCornersOf(*space, center, half_extents, angle));
 }
 
-TurnedBox RestingDialogBox(const Node& dialog) {
-  std::optional<Rect> around;
-  // From the parts' own places and sizes: while it pops in, the dialog may be scaled to nothing.
-  for (const auto& child : dialog.ChildList()) {
-    if (!child->IsActive()) continue;
-    const Vec2 place(child->LocalPosition());
-    const Rect part{child->LocalRect().min + place, child->LocalRect().max + place};
-    around = around ? Rect{glm::min(around->min, part.min), glm::max(around->max, part.max)} : part;
+std::vector<TutorialSubject> SeenParts(const Node& shown) {
+  std::vector<TutorialSubject> parts;
+  if (shown.LocalRect().Size() == Vec2(0)) {
+    for (const Ref<SpriteRenderer>& sprite : shown.AllInChildren<SpriteRenderer>()) {
+      const Rect own = sprite->Bounds();
+      parts.push_back({sprite->node().Name(), sprite->node(), own.Center(), own.Size() * 0.5f});
+    }
+    return parts;
   }
-  const Rect shown = around.value_or(Rect{});
-  const Vec2 center = Vec2(dialog.LocalPosition()) + shown.Center() * kPopPeak;
-  return BoxThrough(WorldCornersOf(*dialog.Parent(), center, shown.Size() * 0.5f * kPopPeak, 0));
+  // From the parts' own places and sizes: while it pops in, the dialog may be scaled to nothing.
+  const Vec2 origin(shown.LocalPosition());
+  for (const auto& child : shown.ChildList()) {
+    if (!child->IsActive()) continue;
+    const Rect own = OwnRect(*child);
+    parts.push_back({child->Name(), shown.Parent(), origin + own.Center() * kPopPeak,
+                     own.Size() * 0.5f * kPopPeak});
+  }
+  return parts;
+}
+
+bool CoversAny(const Node& shown, const std::vector<TutorialSubject>& subjects) {
+  for (const TutorialSubject& part : SeenParts(shown)) {
+    const std::optional<TurnedBox> box = part.WorldBox();
+    for (const TutorialSubject& subject : subjects) {
+      const std::optional<TurnedBox> seen = subject.WorldBox();
+      if (box && seen && box->Overlaps(*seen)) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace Quindle

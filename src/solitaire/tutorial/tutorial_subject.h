@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/physics/turned_box.h"
 #include "framework/lumbrix.h"
@@ -9,14 +11,20 @@ namespace Quindle {
 
 class LeftHandSystem;
 class Poker;
+class SolitaireBoard;
 
 // Something that a lesson step asks the player to play or to look at, which its dialog must leave
 // in sight. It is a box in the space of a node, so that it moves with the board or the screen.
 struct TutorialSubject {
-  // At its place on the board, where an undo may still be flying it.
+  // At its place on the board, where an undo may still be flying it. A card is read by its corners,
+  // where its rank and suit stand: the rest may lie under a marker or a bubble's tail.
   static TutorialSubject Card(const Poker& poker);
   // The card that the next draw takes.
   static TutorialSubject DrawPile(LeftHandSystem& pile);
+  // The corners of the card that the board's cards are matched against. Empty without one.
+  static std::optional<TutorialSubject> PileTop(const SolitaireBoard& board);
+  // The counters along the top of a level that are in sight.
+  static std::vector<TutorialSubject> Counters(const SolitaireBoard& board);
   // A node's own rectangle.
   static TutorialSubject Rectangle(Node& node);
 
@@ -30,7 +38,10 @@ struct TutorialSubject {
   float angle = 0;
 };
 
-// Around all that a guide's dialog shows, in the world, at the largest it grows to as it pops in.
-TurnedBox RestingDialogBox(const Node& dialog);
+// What a guide's dialog or message shows, part by part, at the largest it grows to as it pops in;
+// or the sprites of a marker on the board, such as a pointing hand.
+std::vector<TutorialSubject> SeenParts(const Node& shown);
+// Whether a part of what `shown` shows lies over one of the subjects.
+bool CoversAny(const Node& shown, const std::vector<TutorialSubject>& subjects);
 
 }  // namespace Quindle

@@ -1,7 +1,11 @@
 #include "solitaire/tutorial/tutorial_system.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/engine.h"
 #include "flow/tutorials/tutorial_helper.h"
+#include "flow/tutorials/tutorial_overlay.h"
 #include "framework/audio/my_audio_helper.h"
 #include "framework/scenes/base_scene.h"
 #include "framework/scenes/ui_canvas.h"
@@ -11,6 +15,7 @@
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/reward_system.h"
 #include "solitaire/systems/right_hand_system.h"
+#include "solitaire/tutorial/tutorial_placement.h"
 
 namespace Quindle {
 namespace {
@@ -108,13 +113,13 @@ void TutorialSystem::StartStep(const TutorialConfig& step) {
 void TutorialSystem::ShowDialog(const TutorialConfig& step) {
   cues.RemoveMessage();
   // A greeting or a farewell is about the field: the cards that can be played stay in sight.
-  OpenDialog(step, 0, FreeCards());
+  OpenDialog(step, 0, FieldAndCounters());
 }
 
 void TutorialSystem::PointAtPlayableCard(const TutorialConfig& step) {
   cues.StartMessage(step.multi_language(), step.dialog_position);
   const std::vector<Ref<Poker>> playable = PlayableCards();
-  if (!playable.empty()) cues.PointAtCard(*playable.front());
+  if (!playable.empty()) cues.PointAtCard(*playable.front(), Field());
 }
 
 void TutorialSystem::LightPlayableCards(const TutorialConfig& step) {
@@ -133,7 +138,8 @@ void TutorialSystem::LiftNamedCards(const TutorialConfig& step) {
   std::erase_if(named, [&](const Ref<Poker>& poker) {
     return poker->card_config.content != step.tutorial_target;
   });
-  std::vector<TutorialSubject> subjects;
+  // The named cards are shown among the others, which stay in sight under the dark.
+  std::vector<TutorialSubject> subjects = FieldAndCounters();
   for (const Ref<Poker>& poker : named) subjects.push_back(TutorialSubject::Card(*poker));
   // The cards that lie on a named one rise with it, in their order, or it would be drawn over them.
   std::vector<Ref<Poker>> rising = named;
@@ -194,8 +200,9 @@ Routine TutorialSystem::UpdateHandPoker(Ref<Poker> hand_poker) {
   Present([this, step = *step, hand_poker](Action done) {
     cues.DestorySteps();
     Chime(step);
-    cues.PointAtCard(*hand_poker);
-    dialog_subjects = {TutorialSubject::Card(*hand_poker)};
+    cues.PointAtCard(*hand_poker, Field());
+    dialog_subjects = FieldAndCounters();
+    dialog_subjects.push_back(TutorialSubject::Card(*hand_poker));
     TutorialHelper::StartDialog(base_scene, Guard([this, done] {
                                   StartTutorial();
                                   done();
@@ -223,6 +230,15 @@ void TutorialSystem::Present(Opening open) {
   presenting = true;
   cues.SetShown(false);
   open(Guard([this] { Dismissed(); }));
+  PlaceDialog();
+}
+
+void TutorialSystem::PlaceDialog() {
+  for (const Ref<TutorialOverlay>& overlay : base_scene->node().AllInChildren<TutorialOverlay>()) {
+    if (const Ref<Node> dialog = overlay->node().Find("tutorial_dialog_ui")) {
+      PlaceClear(*dialog, dialog_subjects);
+    }
+  }
 }
 
 void TutorialSystem::Dismissed() {
@@ -235,6 +251,43 @@ void TutorialSystem::Dismissed() {
   }
   cues.SetShown(true);
   if (std::exchange(step_due, false)) StartTutorial();
+}
+
+std::vector<TutorialSystem::ShownPart> TutorialSystem::ShownParts() const {
+  std::vector<ShownPart> parts;
+  if (!base_scene) return parts;
+  if (const Ref<Node> message = cues.ShownMessage()) {
+    // The player reads the board while the message talks: every card they could play stays in
+    // sight, besides those that the step marks. In the middle of a move, while the board takes no
+    // taps, the message is on its way out and what the move uncovers is for the next step.
+    std::vector<TutorialSubject> in_sight = cues.Subjects();
+    if (base_scene->GetGraphicRaycaster()) std::ranges::copy(Field(), std::back_inserter(in_sight));
+    parts.push_back({message, in_sight});
+    for (const Ref<Node>& pointer : cues.ShownPointers()) parts.push_back({pointer, in_sight});
+  }
+  if (presenting) {
+    for (const Ref<TutorialOverlay>& overlay :
+         base_scene->node().AllInChildren<TutorialOverlay>()) {
+      if (const Ref<Node> dialog = overlay->node().Find("tutorial_dialog_ui")) {
+        parts.push_back({dialog, dialog_subjects});
+      }
+    }
+  }
+  return parts;
+}
+
+std::vector<TutorialSubject> TutorialSystem::FieldAndCounters() const {
+  std::vector<TutorialSubject> in_sight = Field();
+  std::ranges::copy(TutorialSubject::Counters(*solitaire_board), std::back_inserter(in_sight));
+  return in_sight;
+}
+
+std::vector<TutorialSubject> TutorialSystem::Field() const {
+  std::vector<TutorialSubject> field = FreeCards();
+  if (auto top = TutorialSubject::PileTop(*solitaire_board)) {
+    field.push_back(std::move(*top));
+  }
+  return field;
 }
 
 std::vector<TutorialSubject> TutorialSystem::FreeCards() const {

@@ -36,9 +36,9 @@ class TutorialSystem final : public DelayBehaviour {
   void StartTutorial();
   // After a draw, and after the step that it started.
   void FlipPoker();
-  // After a draw that left a playable card behind. `undo_tutorial` shows the tip even to a player
-  // who has seen it.
-  void PokerMissing(bool undo_tutorial);
+  // After a draw that left the `missed` cards behind, which the tip shows. `undo_tutorial` shows
+  // it even to a player who has seen it.
+  void PokerMissing(bool undo_tutorial, std::vector<Ref<Poker>> missed);
   // A streak is complete. `completion` pays it: at once, or when the player has read about it.
   void StreakReward(int multiple, Action completion);
   void Undo();
@@ -51,11 +51,14 @@ class TutorialSystem final : public DelayBehaviour {
   // Whether something of the tutorial is waiting for the player.
   bool tutorialing() const { return waiting || presenting; }
 
-  // What is wrong with what the player sees now: a dialog over a card or a pile that its step
-  // marks or names, a step's message over a free face-up card, or a card lifted over the dark
-  // while another lies on it. One line for each;
-  // tutorial_sight.cpp.
-  std::vector<std::string> HiddenSubjects() const;
+  // A part of the lesson in sight, a dialog or the message, with what it must leave in sight.
+  struct ShownPart {
+    Ref<Node> part;
+    std::vector<TutorialSubject> subjects;
+  };
+  std::vector<ShownPart> ShownParts() const;
+  // The cards lifted over the dark, in their order.
+  const std::vector<Ref<Poker>>& LiftedCards() const { return lifted; }
 
  private:
   // The steps; tutorial_system.cpp.
@@ -71,11 +74,18 @@ class TutorialSystem final : public DelayBehaviour {
   void OpenDialog(const TutorialConfig& step, float background_fade,
                   std::vector<TutorialSubject> subjects, Action before_next = {});
   std::vector<TutorialSubject> FreeCards() const;
+  // The free face-up cards and the pile's top card, which a player reads to choose a move.
+  std::vector<TutorialSubject> Field() const;
+  // With the counters along the top, which a message that stays leaves in sight by its height,
+  // and a dialog by its place.
+  std::vector<TutorialSubject> FieldAndCounters() const;
 
   // Dialogs that wait for a tap come one at a time, and the step that is due waits for them: two
   // at once would talk over each other. `open` shows one, and calls `done` once it is over.
   using Opening = std::function<void(Action done)>;
   void Present(Opening open);
+  // Moves the dialog that stands clear of what it must leave in sight.
+  void PlaceDialog();
   void Dismissed();
   std::vector<Ref<Poker>> PlayableCards() const;
   bool IsRunning() const;
@@ -83,7 +93,7 @@ class TutorialSystem final : public DelayBehaviour {
   // The tips beside them; tutorial_tips.cpp.
   void JoinSoftTip();
   void StartSoftTip();
-  void ShowUndoTip(const Ref<Button>& button);
+  void ShowUndoTip(const Ref<Button>& button, const std::vector<Ref<Poker>>& missed);
   bool IsListeningFor(std::string_view type) const;
   void ExplainStreakBar(const std::string& message, Vec3 dialog_position, Vec3 arrow_offset,
                         Action done);

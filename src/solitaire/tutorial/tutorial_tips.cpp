@@ -39,7 +39,7 @@ void TutorialSystem::JoinSoftTip() {
 void TutorialSystem::StartSoftTip() {
   if (tutorialing() || !IsRunning()) return;
   if (const std::vector<Ref<Poker>> playable = PlayableCards(); !playable.empty()) {
-    cues.PointAtCard(*playable.front());
+    cues.PointAtCard(*playable.front(), Field());
   } else if (!solitaire_board->left_hand_system->IsEmpty()) {
     cues.PointAtDrawPile(*solitaire_board->left_hand_system);
   }
@@ -85,7 +85,7 @@ void TutorialSystem::ExplainStreakBar(const std::string& message, Vec3 dialog_po
   });
 }
 
-void TutorialSystem::PokerMissing(bool undo_tutorial) {
+void TutorialSystem::PokerMissing(bool undo_tutorial, std::vector<Ref<Poker>> missed) {
   if (tutorialing() || (!undo_tutorial && MyStatisticsHelper::GetBool(kUndoTipSeen))) return;
   // While the script forbids undo its button is off the screen, where a tip could never be ended.
   if (!AvailableUndo() || TutorialHelper::IsShowing(*base_scene)) return;
@@ -93,15 +93,22 @@ void TutorialSystem::PokerMissing(bool undo_tutorial) {
   if (!button) return;
   waiting = true;
   button->node().SetActive(true);
-  MyStackHelper::DelayRunning(kTipDelay, Guard([this, button] { ShowUndoTip(button); }));
+  MyStackHelper::DelayRunning(kTipDelay,
+                              Guard([this, button, missed] { ShowUndoTip(button, missed); }));
 }
 
-void TutorialSystem::ShowUndoTip(const Ref<Button>& button) {
+void TutorialSystem::ShowUndoTip(const Ref<Button>& button, const std::vector<Ref<Poker>>& missed) {
   if (!IsRunning()) return;
   if (const auto screen = base_scene.As<PlayScene>()) screen->undo_tutorial_changed.Invoke();
-  Present([this, button](Action done) {
+  Present([this, button, missed](Action done) {
     MyAudioHelper::PlaySound("guid_tip");
-    dialog_subjects = {TutorialSubject::Rectangle(button->node())};
+    // The tip is about the card that was missed: it stays in sight beside the button, and so does
+    // the field it was missed on.
+    dialog_subjects = Field();
+    dialog_subjects.push_back(TutorialSubject::Rectangle(button->node()));
+    for (const Ref<Poker>& poker : missed) {
+      if (poker) dialog_subjects.push_back(TutorialSubject::Card(*poker));
+    }
     TutorialHelper::StartButtonTutorial(button, Localize("message_undo_tutorial"), kCenter,
                                         Direction::kUp, kCenter, Guard([this, done] {
                                           waiting = false;

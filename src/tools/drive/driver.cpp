@@ -10,16 +10,7 @@
 #include "engine/core/view.h"
 #include "engine/ui/text_fit.h"
 #include "flow/launch.h"
-#include "framework/scenes/base_scene.h"
-#include "solitaire/board/board_stage.h"
-#include "solitaire/pokers/poker.h"
-#include "solitaire/solitaire_board.h"
-#include "solitaire/systems/left_hand_system.h"
-#include "solitaire/systems/reward_system.h"
-#include "solitaire/systems/right_hand_system.h"
-#include "solitaire/systems/streak_system.h"
-#include "solitaire/tutorial/tutorial_subject.h"
-#include "solitaire/tutorial/tutorial_system.h"
+#include "tools/drive/board_looks.h"
 #include "tools/drive/command.h"
 
 namespace Drive {
@@ -29,102 +20,6 @@ using enum Platform::InputEvent::Type;
 
 constexpr int kDragFrames = 20;
 constexpr int kFramesBetweenTextChecks = 10;
-
-// A lesson's dialog over what its step is about is a miss, like a label that does not fit.
-void RecordHiddenSubjects() {
-  const Ref<Quindle::SolitaireBoard> board = PerWorld<Quindle::LatestLevel>().board;
-  if (!board || !board->tutorial_system) return;
-  for (const std::string& fault : board->tutorial_system->HiddenSubjects()) {
-    RecordMiss("covered", fmt::format("level {}: {}", board->solitaire_start.play_level, fault));
-  }
-}
-
-// The level in play, once it is dealt and until it ends: before the first draw cards still wait at
-// the dealer, they fly in under the counters, and at the end they leave as they will.
-Ref<Quindle::SolitaireBoard> RunningBoard() {
-  const Ref<Quindle::SolitaireBoard> board = PerWorld<Quindle::LatestLevel>().board;
-  return board && board->game_state == Quindle::GameState::kRunning ? board : nullptr;
-}
-
-// In sight, and moved by nothing: neither flying, nor turning over.
-bool AtRest(const Ref<Quindle::Poker>& poker) {
-  return poker && poker->node().IsActiveInHierarchy() && !IsTweening(poker.Get()) &&
-         !IsTweening(&poker->node()) && !IsTweening(poker->transform_poker.Get());
-}
-
-// Whether a card that nothing moves any more is seen slanted: a turn or a flight that stopped half
-// way leaves it so. Edge on is out of sight, as a card that has done its part may be on purpose. A
-// card on the board may lie at any angle, its layout's or upright once spent, but one on a pile
-// lies straight, so there a spin cut short shows too.
-bool RestsAskew(const Quindle::Poker& poker, bool on_pile) {
-  constexpr float kSlack = 0.01f;
-  const auto off = [](float degrees, float step) {
-    const float rest = std::fmod(std::abs(degrees), step);
-    return std::min(rest, step - rest) > kSlack;
-  };
-  const auto slanted = [&](float degrees) { return off(degrees, 90); };
-  const Vec3 turn = poker.transform_poker->LocalRotation();
-  const Vec3 tilt = poker.node().LocalRotation();
-  return slanted(turn.x) || slanted(turn.y) || slanted(tilt.x) || slanted(tilt.y) ||
-         (on_pile && off(tilt.z, 360));
-}
-
-void RecordCardsLeftAskew() {
-  using Quindle::Poker;
-  const Ref<Quindle::SolitaireBoard> board = RunningBoard();
-  if (!board) return;
-  std::vector<std::pair<Ref<Poker>, bool>> cards;
-  for (const Ref<Poker>& poker : board->desk_pokers) cards.emplace_back(poker, false);
-  for (const auto* pile :
-       {&board->left_hand_system->hand_pokers, &board->right_hand_system->hand_pokers}) {
-    for (const Ref<Poker>& poker : *pile) cards.emplace_back(poker, true);
-  }
-  for (const auto& [poker, on_pile] : cards) {
-    if (!AtRest(poker) || !RestsAskew(*poker, on_pile)) continue;
-    const Vec3 turn = poker->transform_poker->LocalRotation();
-    const Vec3 tilt = poker->node().LocalRotation();
-    RecordMiss("askew",
-               fmt::format("level {}: card {} is left slanted, turned ({:.0f}, {:.0f}) and "
-                           "tilted ({:.0f}, {:.0f}, {:.0f})",
-                           board->solitaire_start.play_level, poker->level_index.value_or(-1),
-                           turn.x, turn.y, tilt.x, tilt.y, tilt.z));
-  }
-}
-
-// The counters along the top of a level, which a card at rest must leave in sight.
-std::vector<Quindle::TutorialSubject> TopCounters(const Quindle::SolitaireBoard& board) {
-  std::vector<Quindle::TutorialSubject> counters;
-  const std::array parts{board.play_scene->node().Find("normal_canvas/booster_coins"),
-                         board.reward_system->node().Find("star_bk"),
-                         board.streak_system->node().Find("bk")};
-  for (const Ref<Node>& part : parts) {
-    if (part && part->IsActiveInHierarchy()) {
-      counters.push_back(Quindle::TutorialSubject::Rectangle(*part));
-    }
-  }
-  return counters;
-}
-
-void RecordCardsUnderCounters() {
-  using Quindle::Poker;
-  const Ref<Quindle::SolitaireBoard> board = RunningBoard();
-  // Cards pass the counters while the board scrolls.
-  if (!board || !board->play_scene || board->IsScrolling()) return;
-  const std::vector<Quindle::TutorialSubject> counters = TopCounters(*board);
-  for (const Ref<Poker>& poker : board->desk_pokers) {
-    // A taller window has the next part of a tall board behind its counters, out of sight.
-    if (!AtRest(poker) || Quindle::BoardStage::Presence(Vec2(poker->node().WorldPosition())) <= 0) {
-      continue;
-    }
-    const Quindle::TutorialSubject card{"", poker->node(), Vec2(0), poker->half_extents};
-    for (const Quindle::TutorialSubject& counter : counters) {
-      if (!card.WorldBox()->Overlaps(*counter.WorldBox())) continue;
-      RecordMiss("under-counter",
-                 fmt::format("level {}: card {} lies under {}", board->solitaire_start.play_level,
-                             poker->level_index.value_or(-1), counter.name));
-    }
-  }
-}
 
 void LookAtScreen() {
   RecordUnfitTexts(RootNode());

@@ -1,0 +1,91 @@
+#include "solitaire/tutorial/tutorial_placement.h"
+
+#include <array>
+#include <cmath>
+
+namespace Quindle {
+namespace {
+
+constexpr float kHeightStep = 10;
+constexpr std::array kDialogScales{1.f, 0.9f, 0.8f, 0.7f};
+// Off the middle, where the columns of a board leave a gap to one side.
+constexpr std::array kAsides{0.f, -120.f, 120.f, -240.f, 240.f};
+// Sideways a little before steeply: a hand from below reads best.
+constexpr float kTurnStep = 10;
+constexpr float kSteepestTurn = 80;
+
+// The parts rather than the dialog, which pops in by its own scale.
+void ScaleParts(Node& dialog, float scale) {
+  for (const auto& part : dialog.ChildList()) {
+    const float now = part->LocalScale().x;
+    part->SetLocalPosition(part->LocalPosition() * (scale / now));
+    part->SetLocalScale(Vec3(scale, scale, 1));
+  }
+}
+
+// Whether all that the dialog shows lies inside its parent, which spans the window.
+bool InWindow(const Node& dialog) {
+  const Rect window = dialog.Parent()->LocalRect();
+  for (const TutorialSubject& part : SeenParts(dialog)) {
+    const Vec2 low = part.center - part.half_extents;
+    const Vec2 high = part.center + part.half_extents;
+    if (glm::any(glm::lessThan(low, window.min)) || glm::any(glm::greaterThan(high, window.max))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Clear(const Node& dialog, const std::vector<TutorialSubject>& subjects) {
+  return InWindow(dialog) && !CoversAny(dialog, subjects);
+}
+
+// Below the target, turned anticlockwise by `degrees` about it.
+Vec2 Below(float degrees) {
+  const float radians = glm::radians(degrees);
+  return {std::sin(radians), -std::cos(radians)};
+}
+
+// Puts the hand there, and tells whether it stays clear of the subjects all the way it bobs.
+bool TurnedClear(Node& hand, Vec2 target, float distance, float bob, float degrees,
+                 const std::vector<TutorialSubject>& subjects) {
+  const Vec2 way = Below(degrees);
+  hand.SetLocalRotation(degrees);
+  hand.SetLocalPosition(Vec3(target + way * (distance + bob), 0));
+  const bool bobs_clear = !CoversAny(hand, subjects);
+  hand.SetLocalPosition(Vec3(target + way * distance, 0));
+  return bobs_clear && !CoversAny(hand, subjects);
+}
+
+}  // namespace
+
+void PlaceClear(Node& dialog, const std::vector<TutorialSubject>& subjects) {
+  const Vec3 wanted = dialog.LocalPosition();
+  const float reach = dialog.Parent()->LocalRect().Size().y;
+  // A smaller dialog where a board leaves no gap for a whole one: its text is still read.
+  for (const float scale : kDialogScales) {
+    ScaleParts(dialog, scale);
+    for (const float aside : kAsides) {
+      for (float shift = 0; shift <= reach; shift += kHeightStep) {
+        for (const float sign : {1.f, -1.f}) {
+          dialog.SetLocalPosition(wanted + Vec3(aside, sign * shift, 0));
+          if (Clear(dialog, subjects)) return;
+        }
+      }
+    }
+  }
+  ScaleParts(dialog, 1);
+  dialog.SetLocalPosition(wanted);
+}
+
+void TurnClear(Node& hand, Vec2 target, float distance, float bob,
+               const std::vector<TutorialSubject>& subjects) {
+  for (float turn = 0; turn <= kSteepestTurn; turn += kTurnStep) {
+    for (const float degrees : {turn, -turn}) {
+      if (TurnedClear(hand, target, distance, bob, degrees, subjects)) return;
+    }
+  }
+  TurnedClear(hand, target, distance, bob, 0, {});
+}
+
+}  // namespace Quindle

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Drive {
+
+// The driver's looks at a level in play, each of which records what is wrong with what the player
+// sees as a miss, like a label that does not fit.
+
+// A lesson's dialog or message over what its step is about, or over a card the player could play
+// (`covered`); tutorial_sight.cpp.
+void RecordHiddenSubjects();
+// A card that nothing moves any more but that is seen slanted (`askew`).
+void RecordCardsLeftAskew();
+// A card at rest under one of the counters along the top (`under-counter`).
+void RecordCardsUnderCounters();
+
+}  // namespace Drive

@@ -1,0 +1,82 @@
+// Whether a lesson lets the player see what it is talking about.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/misses.h"
+#include "engine/text/break_hint.h"
+#include "engine/ui/text.h"
+#include "solitaire/pokers/poker.h"
+#include "solitaire/solitaire_board.h"
+#include "solitaire/tutorial/tutorial_subject.h"
+#include "solitaire/tutorial/tutorial_system.h"
+#include "tools/drive/board_looks.h"
+
+namespace Drive {
+namespace {
+
+using namespace Quindle;
+
+constexpr size_t kQuotedBytes = 30;
+
+// The beginning of a text, cut between characters.
+std::string Beginning(std::string text) {
+  if (text.size() <= kQuotedBytes) return text;
+  size_t end = kQuotedBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + "...";
+}
+
+// The guide, her bubble and the button under it, or a pointing hand, over what the part must leave
+// in sight.
+void FindCovered(const Node& shown, const std::vector<TutorialSubject>& subjects,
+                 std::vector<std::string>& faults) {
+  const Ref<Text> text = shown.InChildren<Text>();
+  const std::string words =
+      text ? fmt::format("\"{}\" at {}", Beginning(WithoutBreakHints(text->GetText())), shown.LocalPosition().y)
+           : "a marker";
+  for (const TutorialSubject& part : SeenParts(shown)) {
+    const std::optional<TurnedBox> box = part.WorldBox();
+    if (!box) continue;
+    for (const TutorialSubject& subject : subjects) {
+      const std::optional<TurnedBox> seen = subject.WorldBox();
+      if (seen && box->Overlaps(*seen)) {
+        faults.push_back(fmt::format("{}: its {} covers {}", words, part.name, subject.name));
+      }
+    }
+  }
+}
+
+// What is wrong with what the player sees of a lesson now: a dialog over a card or a pile that its
+// step marks or names, a step's message over a free face-up card, or a card lifted over the dark
+// while another lies on it. One line for each.
+std::vector<std::string> HiddenSubjects(const SolitaireBoard& board) {
+  const TutorialSystem& tutorial = *board.tutorial_system;
+  std::vector<std::string> faults;
+  for (const auto& [part, subjects] : tutorial.ShownParts()) FindCovered(*part, subjects, faults);
+  std::ranges::sort(faults);
+  faults.erase(std::ranges::unique(faults).begin(), faults.end());
+  const std::vector<Ref<Poker>>& lifted = tutorial.LiftedCards();
+  for (const Ref<Poker>& poker : lifted) {
+    for (const Ref<Poker>& over : board.PokersOver(*poker)) {
+      if (std::ranges::count(lifted, over) > 0) continue;
+      faults.push_back(fmt::format("{} is lifted over {}, which lies on it",
+                                   TutorialSubject::Card(*poker).name,
+                                   TutorialSubject::Card(*over).name));
+    }
+  }
+  return faults;
+}
+
+}  // namespace
+
+void RecordHiddenSubjects() {
+  const Ref<SolitaireBoard> board = PerWorld<LatestLevel>().board;
+  if (!board || !board->tutorial_system) return;
+  for (const std::string& fault : HiddenSubjects(*board)) {
+    RecordMiss("covered", fmt::format("level {}: {}", board->solitaire_start.play_level, fault));
+  }
+}
+
+}  // namespace Drive
