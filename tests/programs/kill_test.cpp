@@ -20,6 +20,9 @@
 #include "liveops/inbox/inbox_message_ui.h"
 #include "liveops/store/my_package_helper.h"
 #include "platform/common/files.h"
+#include "platform/common/preferences_file.h"
+#include "platform/common/sqlite_statement.h"
+#include "platform/common/temporary_folder.h"
 #include "server/server_message_helper.h"
 #include "services/purchases/orvel_purchasing_helper.h"
 #include "services/purchases/purchasing_data.h"
@@ -250,14 +253,62 @@ void PlayUntilKilled(Driver& driver, Witness& witness, Platform::Random& random)
 
 // --- The audit ---
 
+// The preferences as the next start would read them, taken from a copy of the folder so that the
+// folder under test stays as the kill left it: opening it would roll back its journal, and the
+// game's own opening would also refresh its copy.
+class StoredPreferences {
+ public:
+  explicit StoredPreferences(const fs::path& folder) {
+    const Platform::TemporaryFolder scratch;
+    const fs::path file = scratch.path() / kPreferencesFile;
+    CopyIfThere(folder / kPreferencesFile, file);
+    for (const char* side : Platform::PreferencesFile::kSideFiles) {
+      CopyIfThere(folder / (kPreferencesFile + std::string(side)), file.string() + side);
+    }
+    if (!fs::exists(file)) return;
+    Require(!Platform::PreferencesFile::Problem(file), "the saved data was damaged");
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const Platform::SqliteDatabase database(handle, sqlite3_close);
+    const Platform::SqliteStatement rows =
+        Platform::PrepareSql(handle, "SELECT key, value FROM preferences");
+    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+      values.emplace(Platform::TextAt(rows.get(), 0), Platform::TextAt(rows.get(), 1));
+    }
+  }
+
+  bool HasKey(const std::string& key) const { return values.contains(key); }
+  std::string GetString(const std::string& key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? std::string() : found->second;
+  }
+
+ private:
+  static void CopyIfThere(const fs::path& from, const fs::path& to) {
+    if (fs::exists(from)) fs::copy_file(from, to);
+  }
+
+  std::map<std::string, std::string> values;
+};
+
 JsonValue StoredSave(const fs::path& folder) {
-  const Platform::SqlitePreferences preferences(folder / kPreferencesFile);
-  Require(!preferences.recovery(), "the saved data was damaged");
+  const StoredPreferences preferences(folder);
   const std::string key = GameDataHelper::kPlayData;
   Require(!preferences.HasKey(key + ".unreadable1"), "the game could not read the save");
   const std::optional<JsonValue> save = JsonValue::Parse(preferences.GetString(key));
   Require(save && save->IsObject(), "the save does not load");
   return *save;
+}
+
+// Every byte of the folder, to show that looking at it changed nothing.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::string> bytes;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      bytes[entry.path().string()] = Platform::ReadFile(entry.path()).value_or("");
+    }
+  }
+  return bytes;
 }
 
 // How many marks the booster held or owed makes, whatever else was won and spent.
@@ -288,7 +339,7 @@ int MarkedMailCollected(const JsonValue& save) {
 
 // A package of a declined purchase that is still waiting for the store's answer.
 void RequireNoDeclinedPackage(const fs::path& folder, const Witness& witness) {
-  const Platform::SqlitePreferences preferences(folder / kPreferencesFile);
+  const StoredPreferences preferences(folder);
   const std::string text =
       StringExtension::TryFromBase64(preferences.GetString("PurchasingData")).value_or("");
   // Nothing has been bought yet, or what was stored reads as nothing to the game too.
@@ -384,8 +435,10 @@ void KillOnOneFolder(int kills, std::string_view first_save, Platform::Random& r
     Require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the game failed by itself");
     in_mid_write += fs::exists(folder / "preferences.sqlite-journal");
     with_open_payment += Platform::ReadFile(folder / "stand_in_store.json").value_or("{}") != "{}";
+    const auto before_audit = FolderBytes(folder);
     with_reward_owed += !StoredSave(folder)["owed_rewards"].Members().empty();
     Audit(folder, witness, false);
+    Require(FolderBytes(folder) == before_audit, "the audit changed the folder");
   }
   const auto rest = [](Driver& driver) { driver.RunFor(20); };
   Require(Live(folder, kills + 1, random.Bits(), rest) == 0, "the last start failed");
