@@ -340,14 +340,17 @@ int MarkedMailCollected(const JsonValue& save) {
   return std::ranges::count_if(viewed, [&](const std::string& id) { return marked.contains(id); });
 }
 
-// A package of a declined purchase that is still waiting for the store's answer.
-void RequireNoDeclinedPackage(const fs::path& folder, const Witness& witness) {
+// A package of a declined purchase that is still waiting for the store's answer, or after a start
+// that was left in peace, any package at all: that start delivered what was paid, and dropped the
+// packages of what was not.
+void RequireNoStalePackage(const fs::path& folder, const Witness& witness, bool settled) {
   const StoredPreferences preferences(folder);
   const std::string text =
       StringExtension::TryFromBase64(preferences.GetString("PurchasingData")).value_or("");
   // Nothing has been bought yet, or what was stored reads as nothing to the game too.
   const std::optional<JsonValue> pending = JsonValue::Parse(text);
   if (!pending) return;
+  Require(!settled || (*pending)["packages"].Items().empty(), "a package outlived its purchase");
   for (const JsonValue& package : (*pending)["packages"].Items()) {
     const std::string identifier = package["identifier"].AsText().value_or("");
     if (!identifier.starts_with(kDeclinedPrefix)) continue;
@@ -358,7 +361,7 @@ void RequireNoDeclinedPackage(const fs::path& folder, const Witness& witness) {
 
 // `settled` is for after a start that was left in peace.
 void Audit(const fs::path& folder, Witness& witness, bool settled) {
-  RequireNoDeclinedPackage(folder, witness);
+  RequireNoStalePackage(folder, witness, settled);
   const JsonValue save = StoredSave(folder);
   Require(save[kSerial].AsInt() >= witness.stored, "a finished save was lost");
 
