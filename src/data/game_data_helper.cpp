@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/routines/routine_runner.h"
 #include "framework/helpers/my_system_helper.h"
 #include "framework/helpers/player_prefs_helper.h"
 #include "platform/preferences.h"
@@ -32,7 +33,28 @@ void KeepUnreadable(const std::string& text) {
   }
 }
 
+// A save asked for in this frame and not made yet.
+struct PendingSave {
+  bool due = false;
+  RoutineHandle routine;
+};
+
+// Owned by no object, so that no screen that closes in the meantime takes it along.
+Routine SaveWhenFrameEnds() {
+  co_await EndOfFrame();
+  if (PerWorld<PendingSave>().due) GameDataHelper::Get().Save();
+}
+
 }  // namespace
+
+void GameDataHelper::SaveAtEndOfFrame() {
+  PendingSave& pending = PerWorld<PendingSave>();
+  pending.due = true;
+  if (pending.routine.IsRunning()) return;
+  RoutineRunner& routines = PerWorld<RoutineRunner>();
+  pending.routine = routines.Add(SaveWhenFrameEnds());
+  routines.Begin(pending.routine);
+}
 
 std::optional<GameDataHelper> GameDataHelper::Get(std::string_view content) {
   std::optional<JsonValue> root = ParseDocument(content);
@@ -45,9 +67,12 @@ void GameDataHelper::Reload() {
   std::optional<JsonValue> root = ParseDocument(text);
   if (!root) KeepUnreadable(text);
   json_value = std::move(root).value_or(JsonValue::Object());
+  PerWorld<PendingSave>().due = false;  // what it was for is gone
 }
 
 bool GameDataHelper::Save() const {
+  // Also for a detached document, which takes the live one's place.
+  PerWorld<PendingSave>().due = false;
   try {
     GetHost().preferences().SetString(kPlayData, TOString());
   } catch (const std::domain_error& error) {

@@ -20,7 +20,8 @@ namespace Quindle {
 //
 // A setter takes a number, flag, text, date-time, optional, or `ToJson(record)`, and makes missing
 // levels. A getter gives a copy: the default when a level is missing, and null when a level is not
-// an object. Nothing is stored until Save, so call it once after each whole action.
+// an object. Nothing is stored until Save, so call it once after each whole action. What the player
+// is given or spends asks for SaveAtEndOfFrame instead, so that a crash cannot undo it.
 class GameDataHelper : public SingletonClass<GameDataHelper> {
  public:
   using Key = std::string_view;
@@ -46,6 +47,9 @@ class GameDataHelper : public SingletonClass<GameDataHelper> {
   void Reload();
   // Stores the whole document, or nothing; false says which.
   bool Save() const;
+  // Saves the live document when this frame ends, unless a Save comes first. However many changes
+  // ask for it in a frame, that is one transaction, and it holds all of them.
+  static void SaveAtEndOfFrame();
   std::string TOString() const { return json_value.Serialize(); }
 
   JsonValue GetValue(Key id, JsonValue default_vaule = {}) const;

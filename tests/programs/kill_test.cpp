@@ -1,5 +1,8 @@
 // Kills a process that plays the game, again and again on one data folder, and audits the folder
 // after each kill. Usage: kill_test KILLS [SEED]
+//
+// With `grants [KIND...]` it kills the game a second after each kind of grant or spend instead, and
+// checks that the folder holds what the player had.
 
 #include <signal.h>
 #include <sys/mman.h>
@@ -20,6 +23,9 @@
 #include "liveops/inbox/inbox_message_ui.h"
 #include "liveops/store/my_package_helper.h"
 #include "platform/common/files.h"
+#include "platform/common/preferences_file.h"
+#include "platform/common/sqlite_statement.h"
+#include "platform/common/temporary_folder.h"
 #include "server/server_message_helper.h"
 #include "services/purchases/orvel_purchasing_helper.h"
 #include "services/purchases/purchasing_data.h"
@@ -250,14 +256,62 @@ void PlayUntilKilled(Driver& driver, Witness& witness, Platform::Random& random)
 
 // --- The audit ---
 
+// The preferences as the next start would read them, taken from a copy of the folder so that the
+// folder under test stays as the kill left it: opening it would roll back its journal, and the
+// game's own opening would also refresh its copy.
+class StoredPreferences {
+ public:
+  explicit StoredPreferences(const fs::path& folder) {
+    const Platform::TemporaryFolder scratch;
+    const fs::path file = scratch.path() / kPreferencesFile;
+    CopyIfThere(folder / kPreferencesFile, file);
+    for (const char* side : Platform::PreferencesFile::kSideFiles) {
+      CopyIfThere(folder / (kPreferencesFile + std::string(side)), file.string() + side);
+    }
+    if (!fs::exists(file)) return;
+    Require(!Platform::PreferencesFile::Problem(file), "the saved data was damaged");
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const Platform::SqliteDatabase database(handle, sqlite3_close);
+    const Platform::SqliteStatement rows =
+        Platform::PrepareSql(handle, "SELECT key, value FROM preferences");
+    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+      values.emplace(Platform::TextAt(rows.get(), 0), Platform::TextAt(rows.get(), 1));
+    }
+  }
+
+  bool HasKey(const std::string& key) const { return values.contains(key); }
+  std::string GetString(const std::string& key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? std::string() : found->second;
+  }
+
+ private:
+  static void CopyIfThere(const fs::path& from, const fs::path& to) {
+    if (fs::exists(from)) fs::copy_file(from, to);
+  }
+
+  std::map<std::string, std::string> values;
+};
+
 JsonValue StoredSave(const fs::path& folder) {
-  const Platform::SqlitePreferences preferences(folder / kPreferencesFile);
-  Require(!preferences.recovery(), "the saved data was damaged");
+  const StoredPreferences preferences(folder);
   const std::string key = GameDataHelper::kPlayData;
   Require(!preferences.HasKey(key + ".unreadable1"), "the game could not read the save");
   const std::optional<JsonValue> save = JsonValue::Parse(preferences.GetString(key));
   Require(save && save->IsObject(), "the save does not load");
   return *save;
+}
+
+// Every byte of the folder, to show that looking at it changed nothing.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::string> bytes;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      bytes[entry.path().string()] = Platform::ReadFile(entry.path()).value_or("");
+    }
+  }
+  return bytes;
 }
 
 // How many marks the booster held or owed makes, whatever else was won and spent.
@@ -286,14 +340,17 @@ int MarkedMailCollected(const JsonValue& save) {
   return std::ranges::count_if(viewed, [&](const std::string& id) { return marked.contains(id); });
 }
 
-// A package of a declined purchase that is still waiting for the store's answer.
-void RequireNoDeclinedPackage(const fs::path& folder, const Witness& witness) {
-  const Platform::SqlitePreferences preferences(folder / kPreferencesFile);
+// A package of a declined purchase that is still waiting for the store's answer, or after a start
+// that was left in peace, any package at all: that start delivered what was paid, and dropped the
+// packages of what was not.
+void RequireNoStalePackage(const fs::path& folder, const Witness& witness, bool settled) {
+  const StoredPreferences preferences(folder);
   const std::string text =
       StringExtension::TryFromBase64(preferences.GetString("PurchasingData")).value_or("");
   // Nothing has been bought yet, or what was stored reads as nothing to the game too.
   const std::optional<JsonValue> pending = JsonValue::Parse(text);
   if (!pending) return;
+  Require(!settled || (*pending)["packages"].Items().empty(), "a package outlived its purchase");
   for (const JsonValue& package : (*pending)["packages"].Items()) {
     const std::string identifier = package["identifier"].AsText().value_or("");
     if (!identifier.starts_with(kDeclinedPrefix)) continue;
@@ -304,7 +361,7 @@ void RequireNoDeclinedPackage(const fs::path& folder, const Witness& witness) {
 
 // `settled` is for after a start that was left in peace.
 void Audit(const fs::path& folder, Witness& witness, bool settled) {
-  RequireNoDeclinedPackage(folder, witness);
+  RequireNoStalePackage(folder, witness, settled);
   const JsonValue save = StoredSave(folder);
   Require(save[kSerial].AsInt() >= witness.stored, "a finished save was lost");
 
@@ -338,29 +395,40 @@ void Audit(const fs::path& folder, Witness& witness, bool settled) {
 
 // --- The parent ---
 
-// Gives the status of a new process that starts the game on that folder and then does `play`.
-int Live(const fs::path& folder, int life, uint64_t seed,
-         const std::function<void(Driver&)>& play) {
+// Gives the status of a new process that opens a driver on that folder and then does `play`.
+int Live(const fs::path& folder, uint64_t seed, const std::function<void(Driver&)>& play) {
   std::fflush(nullptr);
   const pid_t child = fork();
   Require(child >= 0, "cannot start a process");
   if (child == 0) {
     try {
-      sqlite3_auto_extension(reinterpret_cast<void (*)()>(&CommitTrap::Install));
       Driver driver({.data_dir = folder, .seed = seed});
-      driver.frames().SetSteady(1.0 / 15);
-      driver.Execute(fmt::format("clock {}", life * 200));
-      StartWithMarkedProduct(driver);
       play(driver);
       std::_Exit(EXIT_SUCCESS);
     } catch (const std::exception& error) {
-      fmt::print(stderr, "life {}: {}\n", life, error.what());
+      fmt::print(stderr, "{}\n", error.what());
       std::_Exit(EXIT_FAILURE);
     }
   }
   int status = 0;
   waitpid(child, &status, 0);
   return status;
+}
+
+// The same in one life of the killing rounds: a marked product on sale, and kills in commits.
+int Live(const fs::path& folder, int life, uint64_t seed,
+         const std::function<void(Driver&)>& play) {
+  return Live(folder, seed, [&](Driver& driver) {
+    try {
+      sqlite3_auto_extension(reinterpret_cast<void (*)()>(&CommitTrap::Install));
+      driver.frames().SetSteady(1.0 / 15);
+      driver.Execute(fmt::format("clock {}", life * 200));
+      StartWithMarkedProduct(driver);
+      play(driver);
+    } catch (const std::exception& error) {
+      throw Failure(fmt::format("life {}: {}", life, error.what()));
+    }
+  });
 }
 
 void KillOnOneFolder(int kills, std::string_view first_save, Platform::Random& random) {
@@ -384,8 +452,10 @@ void KillOnOneFolder(int kills, std::string_view first_save, Platform::Random& r
     Require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the game failed by itself");
     in_mid_write += fs::exists(folder / "preferences.sqlite-journal");
     with_open_payment += Platform::ReadFile(folder / "stand_in_store.json").value_or("{}") != "{}";
+    const auto before_audit = FolderBytes(folder);
     with_reward_owed += !StoredSave(folder)["owed_rewards"].Members().empty();
     Audit(folder, witness, false);
+    Require(FolderBytes(folder) == before_audit, "the audit changed the folder");
   }
   const auto rest = [](Driver& driver) { driver.RunFor(20); };
   Require(Live(folder, kills + 1, random.Bits(), rest) == 0, "the last start failed");
@@ -400,10 +470,118 @@ void KillOnOneFolder(int kills, std::string_view first_save, Platform::Random& r
   munmap(memory, sizeof(Witness));
 }
 
+// --- Each kind of grant or spend, killed a second after it ---
+
+// A script under grants/ that ends just after the grant or spend, and the groups of the save
+// document that record the finished action besides the boosters.
+struct GrantKind {
+  const char* name;
+  std::vector<const char*> records;
+};
+
+const std::vector<GrantKind> kGrantKinds = {
+    {"harvest", {"harvst_group"}},
+    {"harvest_by_advert", {"harvst_group"}},
+    {"lucky_wheel", {"play_wheels"}},
+    {"gold_wheel", {"play_wheels", "purchasing_stores", "paid_spins"}},
+    {"dice", {"_______dice_group"}},
+    {"purchase", {"purchasing_stores"}},
+    {"daily_bonus", {"daily_bonus"}},
+    {"inbox_reward", {kInbox}},
+    {"chapter_reward", {"play_chapters", "play_chapter"}},
+    {"slot_spin", {"_______slot_match"}},
+    {"level_entry", {}},
+    {"level_booster", {}},
+};
+
+// Long enough for any later save point that the game had in mind to be reached.
+constexpr double kSecondsAfterGrant = 1;
+constexpr size_t kMostProjection = 1 << 20;
+
+// What the player has of each booster, held or owed, and the records of the kind.
+JsonValue Holdings(const JsonValue& save, const GrantKind& kind) {
+  JsonValue boosters = JsonValue::Object();
+  for (const auto& [booster, held] : save["boosters"].Members()) {
+    boosters.Set(booster, held["number"].ToLong());
+  }
+  for (const auto& [debt, owed] : save["owed_rewards"].Members()) {
+    for (const JsonValue& item : owed.Items()) {
+      const std::string booster = item["booster"].AsText().value_or("");
+      boosters.Set(booster, boosters[booster].ToLong() + item["number"].ToLong());
+    }
+  }
+  JsonValue holdings = JsonValue().Set("boosters", std::move(boosters));
+  for (const char* record : kind.records) holdings.Set(record, save[record]);
+  return holdings;
+}
+
+// Names what differs between what the player had when the game died and what the folder holds.
+std::string Differences(const JsonValue& had, const JsonValue& stored) {
+  std::string differences;
+  for (const auto& [group, value] : had.Members()) {
+    const auto add = [&](const std::string& name, const JsonValue& was, const JsonValue& is) {
+      if (was.Serialize() != is.Serialize()) {
+        differences +=
+            fmt::format("\n  {}: had {}, stored {}", name, was.Serialize(), is.Serialize());
+      }
+    };
+    if (group != "boosters") {
+      add(group, value, stored[group]);
+      continue;
+    }
+    for (const auto& [booster, count] : value.Members()) {
+      add(booster, count, stored[group][booster]);
+    }
+  }
+  return differences;
+}
+
+// Plays the kind's script in a life that is killed a second later, and tells whether the folder
+// then holds all that the player had.
+bool KillAfterGrant(const GrantKind& kind, uint64_t seed) {
+  const Platform::TemporaryFolder scratch;
+  auto* had = static_cast<char*>(
+      mmap(nullptr, kMostProjection, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  const int status = Live(scratch.path(), seed, [&](Driver& driver) {
+    driver.StartGame();
+    driver.Execute(fmt::format("include \"{}/{}.steps\"", GRANTS_FOLDER, kind.name));
+    driver.RunFor(kSecondsAfterGrant);
+    const JsonValue save = JsonValue::Parse(GameDataHelper::Get().TOString()).value();
+    const std::string text = Holdings(save, kind).Serialize();
+    Require(text.size() < kMostProjection, "the holdings are too large");
+    std::ranges::copy(text, had);
+    raise(SIGKILL);
+  });
+  const std::string text(had);
+  munmap(had, kMostProjection);
+  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+    fmt::print("{}: the script failed\n", kind.name);
+    return false;
+  }
+  const std::string differences =
+      Differences(JsonValue::Parse(text).value(), Holdings(StoredSave(scratch.path()), kind));
+  fmt::print("{}: {}\n", kind.name, differences.empty() ? "kept" : "lost" + differences);
+  return differences.empty();
+}
+
+// Gives the number of kinds whose grant was lost, of those named or, when none are, of all.
+int KillAfterEachGrant(const std::vector<std::string>& names, uint64_t seed) {
+  int lost = 0;
+  for (const GrantKind& kind : kGrantKinds) {
+    if (names.empty() || std::ranges::count(names, kind.name) > 0) {
+      lost += !KillAfterGrant(kind, seed);
+    }
+  }
+  return lost;
+}
+
 }  // namespace
 }  // namespace Drive
 
 int main(int argc, char** argv) try {
+  if (argc > 1 && std::string_view(argv[1]) == "grants") {
+    return Drive::KillAfterEachGrant({argv + 2, argv + argc}, 1) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
   constexpr std::array kSaves{"middle", "late", "new"};
   Platform::Random random(argc > 2 ? std::stoi(argv[2]) : 1);
   int left = argc > 1 ? std::stoi(argv[1]) : Drive::kLivesPerFolder;

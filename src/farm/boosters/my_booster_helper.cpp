@@ -47,8 +47,20 @@ BoosterConfig DefaultOf(std::string_view booster) {
   return {};
 }
 
+// Every change of the inventory is stored before the frame ends: a grant kept only in memory
+// would be lost to a crash, and a spend would come back. Rewriting what is there changes nothing.
+void Store(std::string_view booster, const char* field, JsonValue value) {
+  GameDataHelper& data = GameDataHelper::Get();
+  if (data.HasValue({kBoostersGroup, booster, field}) &&
+      data.GetGroup2Value(kBoostersGroup, booster, field).Serialize() == value.Serialize()) {
+    return;
+  }
+  data.SetGroup2Value(kBoostersGroup, booster, field, std::move(value));
+  GameDataHelper::SaveAtEndOfFrame();
+}
+
 void SetFreeUntil(std::string_view booster, DateTime moment) {
-  GameDataHelper::Get().SetGroup2Value(kBoostersGroup, booster, kBoosterMinutes, moment);
+  Store(booster, kBoosterMinutes, moment);
 }
 
 }  // namespace
@@ -129,12 +141,12 @@ void MyBoosterHelper::RecordBoosters(const std::vector<BoosterConfig>& boosters,
 }
 
 void MyBoosterHelper::SetBooser(std::string_view booster, std::int64_t count) {
-  GameDataHelper::Get().SetGroup2Value(kBoostersGroup, booster, kBoosterNumber,
-                                       std::max<std::int64_t>(count, 0));
+  Store(booster, kBoosterNumber, std::max<std::int64_t>(count, 0));
 }
 
 void MyBoosterHelper::ClearBooster(std::string_view booster) {
   GameDataHelper& data = GameDataHelper::Get();
+  GameDataHelper::SaveAtEndOfFrame();
   // Under anything but an object the booster would go on reading as none, not as its default.
   if (!data.GetValue(kBoostersGroup).IsObject()) return data.ClearValue(kBoostersGroup);
   data.ClearValue(kBoostersGroup, booster);

@@ -13,8 +13,8 @@ namespace Quindle {
 class GameDataHelper;
 
 // The inventory: how much the player has of each booster, and until when it is free. It lives in
-// the save document, which the caller saves after granting or spending. A booster that was never
-// written has what "booster_config.csv" gives a new player.
+// the save document, and each change is stored by the end of the frame in which it is made. A
+// booster that was never written has what "booster_config.csv" gives a new player.
 class MyBoosterHelper {
  public:
   // Whether "booster_config.csv" lists it.

@@ -49,7 +49,8 @@ struct Purchase {
 class StoreService {
  public:
   struct Listener {
-    std::function<void()> on_initialized;
+    // With the payments that it holds and has not been told are complete, which it delivers next.
+    std::function<void(const std::vector<Purchase>& open)> on_initialized;
     std::function<void(const std::string& reason)> on_initialize_failed;
     std::function<PurchaseProcessingResult(const Purchase&)> process_purchase;
     std::function<void(const std::string& product_id, PurchaseFailureReason)> on_purchase_failed;

@@ -26,10 +26,22 @@ void OrvelPurchasingHelper::Initialize() {
   }
   StoreService::Get().Start(
       std::move(products),
-      {.on_initialized = [] { Get().OnInitialized(); },
+      {.on_initialized = [](const std::vector<Purchase>& open) { Get().OnInitialized(open); },
        .on_initialize_failed = LogHelper::LogWarning,
        .process_purchase = [](const Purchase& purchase) { return Get().ProcessPurchase(purchase); },
        .on_purchase_failed = [](const auto& id, auto why) { Get().OnPurchaseFailed(id, why); }});
+}
+
+void OrvelPurchasingHelper::OnInitialized(const std::vector<Purchase>& open) {
+  ready = true;
+  // A package whose payment the store does not have was left by a process that died before the
+  // store answered. Kept, it would stay for good, and could be handed out for a later payment.
+  std::vector<std::string> paid;
+  for (const Purchase& purchase : open) {
+    if (!PurchasingData::Get().WasGranted(purchase.transaction_id))
+      paid.push_back(purchase.product_id);
+  }
+  if (PurchasingData::Get().KeepNewest(paid)) PlayerPrefsHelper::Flush();
 }
 
 void OrvelPurchasingHelper::OnPurchaseClicked(const PurchasingItem& package) {

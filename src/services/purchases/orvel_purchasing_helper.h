@@ -59,7 +59,7 @@ class OrvelPurchasingHelper final : public SingletonBehaviour<OrvelPurchasingHel
   std::string GetCountryCode() const;
 
   // What the store calls.
-  void OnInitialized() { ready = true; }
+  void OnInitialized(const std::vector<Purchase>& open);
   PurchaseProcessingResult ProcessPurchase(const Purchase& purchase);
   void OnPurchaseFailed(const std::string& product_id, PurchaseFailureReason reason);
 

@@ -1,6 +1,7 @@
 #include "services/purchases/purchasing_data.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Quindle {
 namespace {
@@ -23,6 +24,20 @@ std::optional<PurchasingItem> PurchasingData::GetPackage(std::string_view id) {
   packages.erase(std::prev(newest.base()));
   FlushData();
   return package;
+}
+
+bool PurchasingData::KeepNewest(const std::vector<std::string>& products) {
+  std::vector<PurchasingItem> kept;
+  for (const PurchasingItem& package : packages | std::views::reverse) {
+    const auto wanted = std::ranges::count(products, package.purchasing);
+    if (std::ranges::count(kept, package.purchasing, &PurchasingItem::purchasing) < wanted) {
+      kept.insert(kept.begin(), package);
+    }
+  }
+  if (kept.size() == packages.size()) return false;
+  packages = std::move(kept);
+  FlushData();
+  return true;
 }
 
 void PurchasingData::MarkGranted(const std::string& transaction) {

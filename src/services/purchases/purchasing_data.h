@@ -19,6 +19,9 @@ struct PurchasingData : SingletonData<PurchasingData> {
   // Takes the newest package of that product off the list.
   std::optional<PurchasingItem> GetPackage(std::string_view id);
   void Clear(std::string_view id) { GetPackage(id); }
+  // Keeps, of each product, as many of the newest packages as `products` names it, and drops the
+  // rest. True when that dropped any.
+  bool KeepNewest(const std::vector<std::string>& products);
 
   void MarkGranted(const std::string& transaction);
   bool WasGranted(const std::string& transaction) const;

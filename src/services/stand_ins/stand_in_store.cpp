@@ -50,8 +50,9 @@ void StandInStore::Start(std::vector<ProductDefinition> definitions, Listener ga
   Later([this, definitions = std::move(definitions)] {
     if (!available) return listener.on_initialize_failed("the store is switched off");
     products = definitions;
-    listener.on_initialized();
-    for (const Purchase& purchase : OpenPurchases()) Deliver(purchase);
+    const std::vector<Purchase> open = OpenPurchases();
+    listener.on_initialized(open);
+    for (const Purchase& purchase : open) Deliver(purchase);
   });
 }
 

@@ -53,6 +53,31 @@ TEST_F(BoosterTest, FreePeriodStartsWhenFirstAskedAndGrantsExtendIt) {
   EXPECT_FALSE(Boosters::IsFreeing(kFreePlay));
 }
 
+TEST_F(BoosterTest, EachFramesChangesOutlastACrashInOneTransaction) {
+  const auto commits = [this] { return host.memory_preferences().CommitCount(); };
+  const int before = commits();
+  Boosters::RecordBoosters({{kCoins, 7}, {kFreePlay, 2}}, true);
+  EXPECT_TRUE(Boosters::UseBooster(kCoins, 3));
+  EXPECT_EQ(commits(), before);
+  Step();
+  EXPECT_EQ(commits(), before + 1);
+  Restart();
+  EXPECT_EQ(Boosters::GetBoosterNumber(kCoins), 504);
+  EXPECT_EQ(Boosters::GetBoosterNumber(kFreePlay), 2);
+
+  // The first question starts the free period, and only that is stored.
+  EXPECT_TRUE(Boosters::IsFreeing(kFreePlay));
+  Step();
+  EXPECT_TRUE(Boosters::IsFreeing(kFreePlay));
+  Step();
+  EXPECT_EQ(commits(), before + 2);
+  // A save in the same frame leaves nothing for its end.
+  Boosters::RecordBooster(kCoins, 1, 0, false);
+  GameDataHelper::Get().Save();
+  Step();
+  EXPECT_EQ(commits(), before + 3);
+}
+
 TEST_F(BoosterTest, ListenersHearTheirBoosterUntilRemovedOrGone) {
   std::string heard;
   const Ref<Node> owner = Node::Create("counter");

@@ -66,9 +66,7 @@ TEST_F(PurchasesTest, KnowsItsPricesAndSellsNothingWhileTheStoreIsNotReady) {
 }
 
 TEST_F(PurchasesTest, IsGrantedOnceWhicheverStageTheGameDiesIn) {
-  // A purchase that died on the store's sheet leaves a package, for a redelivery to take by
-  // mistake.
-  Shop().OnPurchaseClicked({"small", "unpaid"});
+  Shop().OnPurchaseClicked({"small", "unpaid"});  // dies on the store's sheet
   CrashAndStart();
 
   // Paid, then granted, then confirmed: each stage lasts six frames.
@@ -80,6 +78,30 @@ TEST_F(PurchasesTest, IsGrantedOnceWhicheverStageTheGameDiesIn) {
     ASSERT_EQ(Granted("coins"), ++bought);
     ASSERT_TRUE(StandInStore::OpenPurchases().empty());
   }
+  EXPECT_EQ(Granted("unpaid"), 0);
+}
+
+TEST_F(PurchasesTest, AStartKeepsOnlyThePackagesOfPaymentsThatTheStoreHolds) {
+  const auto packages = [] {
+    std::vector<std::string> held;
+    for (const PurchasingItem& item : PurchasingData::Get().packages) held.push_back(item.package);
+    return held;
+  };
+  // Each death on the store's sheet would leave one more.
+  for (const char* product : {"small", "small", "big"}) {
+    Shop().OnPurchaseClicked({product, "unpaid"});
+    CrashAndStart();
+    ASSERT_EQ(packages(), std::vector<std::string>());
+  }
+  // Paid and not yet delivered, after sheets left open for it and for another product.
+  Shop().OnPurchaseClicked({"big", "unpaid"});
+  Shop().OnPurchaseClicked({"small", "unpaid"});
+  Buy({"small", "paid"});
+  Restart();
+  EXPECT_EQ(packages(), (std::vector<std::string>{"unpaid", "unpaid", "paid"}));
+  Start();
+  EXPECT_EQ(Granted("paid"), 1);
+  EXPECT_EQ(packages(), std::vector<std::string>());
   EXPECT_EQ(Granted("unpaid"), 0);
 }
 
