@@ -68,7 +68,7 @@ void RefuseDataFolder(Platform::Options options, const Platform::DataFolderError
   using enum Quindle::DataFolderTrouble;
   const bool in_use = error.kind == Platform::DataFolderError::Kind::kInUse;
   Quindle::LaunchWithoutDataFolder(in_use ? kInUse : kCannotWrite, error.folder.string(),
-                                   error.reason);
+                                   error.reason, error.kept_as.string());
   RunFrames(host, loop);
 }
 

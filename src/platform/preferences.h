@@ -45,9 +45,16 @@ class Preferences {
   // After a failure the changes are kept, and the next flush tries them again.
   Status Flush();
 
-  // Set when the stored preferences had to be replaced, until the player has been told.
+  // Set when the stored preferences had to be replaced, until the player has been told, even
+  // across starts.
   const std::optional<Recovery>& recovery() const { return replaced; }
-  void ForgetRecovery() { replaced.reset(); }
+  // The player has been told.
+  virtual void ForgetRecovery() { replaced.reset(); }
+
+  // Whether the spare copy that guards against damage is up to date; a failure says why not.
+  virtual Status CopyStatus() const { return Status::Ok(); }
+  // Tries again to bring the spare copy up to date.
+  virtual Status KeepCopy() { return Status::Ok(); }
 
  protected:
   using Values = std::map<std::string, Value, std::less<>>;

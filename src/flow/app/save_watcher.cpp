@@ -4,6 +4,7 @@
 #include "framework/extensions/memory_string_extensions.h"
 #include "framework/helpers/player_prefs_helper.h"
 #include "framework/localization/localization_helper.h"
+#include "platform/preferences.h"
 
 namespace Quindle {
 namespace {
@@ -21,6 +22,20 @@ void SaveWatcher::OnCreated() {
   PlayerPrefsHelper::FlushFailed().Add(this, [this] {
     if (!std::exchange(is_warning, true)) StartRoutine(WarnUntilStored());
   });
+  // Without the spare copy the next damage to the save would lose all of it.
+  if (const Platform::Status copied = GetHost().preferences().CopyStatus(); !copied) {
+    LogHandledError("the spare copy of the saved game cannot be kept: " + copied.error());
+    StartRoutine(WarnUntilCopied());
+  }
+}
+
+Routine SaveWatcher::WarnUntilCopied() {
+  co_await RealSeconds(kSecondsBeforeWarning);
+  while (!GetHost().preferences().KeepCopy()) {
+    MemoryStringExtensions::ShowAsToast(Localize("message_copy_failed"), kWarningSeconds,
+                                        {0, kWarningHeight});
+    co_await RealSeconds(kSecondsBetweenAttempts);
+  }
 }
 
 Routine SaveWatcher::WarnUntilStored() {

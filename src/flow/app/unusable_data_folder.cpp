@@ -8,12 +8,21 @@
 
 namespace Quindle {
 
+namespace {
+
+std::string Explanation(DataFolderTrouble trouble, const std::string& folder,
+                        const std::string& reason, const std::string& kept_as) {
+  if (trouble == DataFolderTrouble::kInUse) return Localize("message_data_folder_in_use", folder);
+  if (kept_as.empty()) return Localize("message_data_folder_unwritable", folder, reason);
+  return Localize("message_data_folder_unwritable_kept", folder, reason, kept_as);
+}
+
+}  // namespace
+
 void LaunchWithoutDataFolder(DataFolderTrouble trouble, const std::string& folder,
-                             const std::string& reason) {
+                             const std::string& reason, const std::string& kept_as) {
   LoadShippedBundles();
-  const std::string message = trouble == DataFolderTrouble::kInUse
-                                  ? Localize("message_data_folder_in_use", folder)
-                                  : Localize("message_data_folder_unwritable", folder, reason);
+  const std::string message = Explanation(trouble, folder, reason, kept_as);
   const auto box = MySceneManager::GetFront().Popup<MessageBoxScene>(MessageBoxScene::kOneButton);
   box->StartMessage(Localize("title_save_replaced"), message, Localize("btn_quit_game"), false,
                     [](bool) { PlatformHelper::ApplicationQuit(); });

@@ -24,14 +24,15 @@ fs::path DataFolder::DefaultPath() {
   return fs::path(home) / ".local/share/quindle";
 }
 
-DataFolderError::DataFolderError(Kind kind, fs::path folder, std::string reason)
+DataFolderError::DataFolderError(Kind kind, fs::path folder, std::string reason, fs::path kept_as)
     : std::runtime_error(
           kind == Kind::kInUse
               ? fmt::format("another copy of the game is using the data folder {}", folder.string())
               : fmt::format("cannot write to the data folder {}: {}", folder.string(), reason)),
       kind(kind),
       folder(std::move(folder)),
-      reason(std::move(reason)) {}
+      reason(std::move(reason)),
+      kept_as(std::move(kept_as)) {}
 
 DataFolder::DataFolder(fs::path path) : folder(std::move(path)) {
   std::error_code error;

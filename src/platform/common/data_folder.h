@@ -12,11 +12,15 @@ class DataFolderError final : public std::runtime_error {
  public:
   enum class Kind { kCannotWrite, kInUse };
 
-  DataFolderError(Kind kind, std::filesystem::path folder, std::string reason);
+  DataFolderError(Kind kind, std::filesystem::path folder, std::string reason,
+                  std::filesystem::path kept_as = {});
 
   Kind kind;
   std::filesystem::path folder;
   std::string reason;  // in the words of the system
+  // Where the saved game lies that could not be read and was moved aside before the folder
+  // refused more; empty when nothing in the folder was changed.
+  std::filesystem::path kept_as;
 };
 
 // Sole use of the folder in which the game keeps its data. Two copies of the game on one folder

@@ -12,8 +12,9 @@
 namespace Platform {
 namespace {
 
+// SQLite keeps its own copy of the text, which may be a temporary.
 int Bind(sqlite3_stmt* statement, int index, const std::string& text) {
-  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC,
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
                              SQLITE_UTF8);
 }
 
@@ -28,9 +29,9 @@ int Bind(sqlite3_stmt* statement, int index, float number) {
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, Durability durability)
-    : database(nullptr, sqlite3_close) {
-  const PreferencesFile stored(file);
+    : stored(file), database(nullptr, sqlite3_close) {
   replaced = stored.Prepare();
+  if (!replaced) replaced = stored.PendingRecovery();
   sqlite3* handle = nullptr;
   const bool opened = sqlite3_open(std::filesystem::absolute(file).c_str(), &handle) == SQLITE_OK;
   database.reset(handle);
@@ -43,14 +44,25 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, Durabili
   if (!read || sqlite3_db_readonly(handle, "main")) {
     throw DataFolderError(DataFolderError::Kind::kCannotWrite, file.parent_path(),
                           fmt::format("{}: {}", file.filename().string(),
-                                      read ? "it is read-only" : sqlite3_errmsg(handle)));
+                                      read ? "it is read-only" : sqlite3_errmsg(handle)),
+                          replaced ? replaced->kept_as : std::filesystem::path());
   }
   // Without a copy the next damage would lose everything; but it is no reason not to play.
-  static_cast<void>(stored.KeepCopyOf(handle));
+  static_cast<void>(KeepCopy());
 }
 
 SqlitePreferences::~SqlitePreferences() {
   if (const Status status = Flush(); !status) fmt::print(stderr, "{}\n", status.error());
+}
+
+void SqlitePreferences::ForgetRecovery() {
+  stored.ForgetRecovery();
+  Preferences::ForgetRecovery();
+}
+
+Status SqlitePreferences::KeepCopy() {
+  copied = stored.KeepCopyOf(database.get());
+  return copied;
 }
 
 bool SqlitePreferences::Execute(const char* sql) {
@@ -77,8 +89,9 @@ bool SqlitePreferences::Reload() {
 
 bool SqlitePreferences::Store(const std::string& key, const std::optional<Value>& value) {
   const SqliteStatement statement =
-      PrepareSql(database.get(), value ? "INSERT OR REPLACE INTO preferences VALUES (?, ?, ?)"
-                                       : "DELETE FROM preferences WHERE key = ?");
+      PrepareSql(database.get(),
+                 value ? "INSERT OR REPLACE INTO preferences (key, value, digest) VALUES (?, ?, ?)"
+                       : "DELETE FROM preferences WHERE key = ?");
   const auto bind_value = [&](const auto& held) { return Bind(statement.get(), 2, held); };
   return Bind(statement.get(), 1, key) == SQLITE_OK &&
          (!value ||

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/common/files.h"
+#include "platform/common/preferences_file.h"
 #include "platform/preferences.h"
 
 struct sqlite3;
@@ -24,13 +25,19 @@ class SqlitePreferences final : public Preferences {
   // Drops whatever was not flushed, as a crash would. False when the file cannot be read.
   bool Reload();
 
+  void ForgetRecovery() override;
+  Status CopyStatus() const override { return copied; }
+  Status KeepCopy() override;
+
  private:
   Status Commit(const Changes& changes) override;
   bool Execute(const char* sql);
   bool AddDigests();
   bool Store(const std::string& key, const std::optional<Value>& value);
 
+  PreferencesFile stored;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+  Status copied;
 };
 
 }  // namespace Platform

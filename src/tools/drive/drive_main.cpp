@@ -3,8 +3,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "flow/app/unusable_data_folder.h"
 #include "flow/shipped_bundles.h"
 #include "platform/common/command_line.h"
+#include "platform/common/data_folder.h"
+#include "platform/common/temporary_folder.h"
 #include "tools/drive/command.h"
 
 namespace Drive {
@@ -58,6 +61,12 @@ void SetClock(Platform::SimulatedClock& clock, const std::string& now) {
   clock.SetNow(*time);
 }
 
+// As the game does, the box that tells why a data folder cannot be used runs on a scratch folder.
+struct RefusedFolder {
+  Platform::DataFolderError error;
+  Platform::TemporaryFolder scratch;
+};
+
 void Run(const CommandLineOptions& options) {
   Quindle::OpenShippedBundles(Platform::ShippedFolder());
   // Whatever can be refused is read before the driver opens the data folder.
@@ -65,7 +74,18 @@ void Run(const CommandLineOptions& options) {
   const std::vector<std::string> optional_misses = options.optional_misses.empty()
                                                        ? std::vector<std::string>()
                                                        : ReadPatterns(options.optional_misses);
-  Driver driver(options.game);
+  std::optional<RefusedFolder> refused;
+  std::optional<Driver> built;
+  try {
+    built.emplace(options.game);
+  } catch (const Platform::DataFolderError& error) {
+    fmt::print(stderr, "quindle-drive: {}\n", error.what());
+    refused.emplace(error);
+    Platform::Options elsewhere = options.game;
+    elsewhere.data_dir = refused->scratch.path();
+    built.emplace(elsewhere);
+  }
+  Driver& driver = *built;
   if (!options.now.empty()) SetClock(driver.host().clock(), options.now);
   if (!options.optional_misses.empty()) driver.AllowOnlyMisses(optional_misses);
 
@@ -75,7 +95,17 @@ void Run(const CommandLineOptions& options) {
     driver.ignores_wording = true;
   }
 
-  driver.StartGame();
+  if (refused) {
+    driver.NewWorld();
+    using enum Quindle::DataFolderTrouble;
+    const Platform::DataFolderError& error = refused->error;
+    Quindle::LaunchWithoutDataFolder(
+        error.kind == Platform::DataFolderError::Kind::kInUse ? kInUse : kCannotWrite,
+        error.folder.string(), error.reason, error.kept_as.string());
+    driver.Step();
+  } else {
+    driver.StartGame();
+  }
   if (options.script.empty()) {
     driver.RunScript(std::cin, "stdin");
   } else {
