@@ -546,7 +546,7 @@ const std::vector<GrantKind> kGrantKinds = {
 
 // Long enough for any later save point that the game had in mind to be reached.
 constexpr double kSecondsAfterGrant = 1;
-constexpr size_t kMostProjection = 1 << 20;
+constexpr size_t kMostHoldingsBytes = 1 << 20;
 
 // What the player has of each booster, held or owed, and the records of the kind.
 JsonValue Holdings(const JsonValue& save, const GrantKind& kind) {
@@ -591,7 +591,7 @@ std::string Differences(const JsonValue& had, const JsonValue& stored) {
 bool KillAfterGrant(const GrantKind& kind, uint64_t seed) {
   const Platform::TemporaryFolder scratch;
   auto* had = static_cast<char*>(
-      mmap(nullptr, kMostProjection, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+      mmap(nullptr, kMostHoldingsBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   const int status = Live(scratch.path(), seed, [&](Driver& driver) {
     const auto run = [&](const std::string& lines) {
       std::istringstream script(lines);
@@ -607,12 +607,12 @@ bool KillAfterGrant(const GrantKind& kind, uint64_t seed) {
     driver.RunFor(kSecondsAfterGrant);
     const std::string text = holdings().Serialize();
     Require(text != before, "the script granted nothing");
-    Require(text.size() < kMostProjection, "the holdings are too large");
+    Require(text.size() < kMostHoldingsBytes, "the holdings are too large");
     std::ranges::copy(text, had);
     raise(SIGKILL);
   });
   const std::string text(had);
-  munmap(had, kMostProjection);
+  munmap(had, kMostHoldingsBytes);
   if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
     fmt::print("{}: the script failed\n", kind.name);
     return false;
