@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <set>
+#include <sstream>
 
 #include <sqlite3.h>
 
@@ -472,31 +473,80 @@ void KillOnOneFolder(int kills, std::string_view first_save, Platform::Random& r
 
 // --- Each kind of grant or spend, killed a second after it ---
 
-// A script under grants/ that ends just after the grant or spend, and the groups of the save
-// document that record the finished action besides the boosters.
+// How to come to the grant or spend, from a new data folder; the action itself; and the groups of
+// the save document that record the finished action besides the boosters. Scripts are those of
+// tests/play, one command a line.
 struct GrantKind {
   const char* name;
+  std::string prepare;
+  std::string act;
   std::vector<const char*> records;
 };
 
+constexpr const char* kOnTheHub = "include mid_campaign.steps\nuntil chapter_scene\n";
+constexpr const char* kRipeCrops =
+    "include mid_campaign.steps\nuntil chapter_scene\ninclude farm/ripen.steps\nsave\n";
+constexpr const char* kWheelFilled =
+    "include mid_campaign.steps\nset /play_wheels/number 20\nsave\nrestart\nuntil wheel_scene\n";
+
+const std::string kAfterLuckyWheel =
+    std::string(kWheelFilled) + "tap **/btn_spin\ncollect-wheel\nuntil wheel_gold_scene\n";
+
 const std::vector<GrantKind> kGrantKinds = {
-    {"harvest", {"harvst_group"}},
-    {"harvest_by_advert", {"harvst_group"}},
-    {"lucky_wheel", {"play_wheels"}},
-    {"gold_wheel", {"play_wheels", "purchasing_stores", "paid_spins"}},
-    {"dice", {"_______dice_group"}},
-    {"purchase", {"purchasing_stores"}},
-    {"daily_bonus", {"daily_bonus"}},
-    {"inbox_reward", {kInbox}},
-    {"chapter_reward", {"play_chapters", "play_chapter"}},
-    {"slot_spin", {"_______slot_match"}},
-    {"level_entry", {}},
-    {"level_booster", {}},
+    {"harvest",
+     kRipeCrops,
+     "tap **/harvest_btn\nuntil harvest_scene\ntap **/btn_green_normal\nuntil chapter_scene",
+     {"harvst_group"}},
+    {"harvest by advert",
+     kRipeCrops,
+     "tap **/harvest_btn\nuntil harvest_scene\nadverts watch\ntap **/btn_blue_normal\n"
+     "until chapter_scene",
+     {"harvst_group"}},
+    {"lucky wheel", kWheelFilled, "tap **/btn_spin\ncollect-wheel", {"play_wheels"}},
+    {"gold wheel",
+     kAfterLuckyWheel,
+     "payments buy\ntap **/btn_spin\ncollect-wheel",
+     {"play_wheels", "purchasing_stores", "paid_spins"}},
+    {"dice",
+     "include farm/dice_opens.steps\ntap **/play_btn\nuntil play_scene\n",
+     "carry-on dice_reward_scene\ntap 0 0\nuntil dice_scene",
+     {"_______dice_group"}},
+    {"purchase",
+     "include mid_campaign.steps\ninclude services/start_purchase.steps\n",
+     "tap **/buy_btn\nuntil booster_get_scene\ntap **/btn_green_long\nuntil store_scene",
+     {"purchasing_stores"}},
+    {"daily bonus",
+     "include mid_campaign.steps\n"
+     R"(set /daily_bonus {"daily": "2024-05-14T00:00:00", "number": 0, "reward_number": 1})"
+     "\nsave\n",
+     "include liveops/collect_daily.steps",
+     {"daily_bonus"}},
+    {"inbox reward",
+     "include mid_campaign.steps\nuntil chapter_scene\n"
+     R"(mail "" {"title": "Sorry!", "description": "Some coins.", "code": "{\"commoditys\": )"
+     R"([{\"boosterType\": \"booster_coins\", \"count\": 500}]}"})"
+     "\ntap **/setting_btn\ninclude inbox/view_message.steps\nuntil message_box_scene\n",
+     "tap **/btn_green_long\nuntil booster_get_scene\ntap **/btn_green_long",
+     {kInbox}},
+    {"chapter reward",
+     "include flow/finished_chapter.steps\nuntil booster_reward_scene\n",
+     "tap **/reward_button",
+     {"play_chapters", "play_chapter"}},
+    {"slot spin",
+     "include mid_campaign.steps\nclock 1440\nrestart\n",
+     "include slots/join.steps",
+     {"_______slot_match"}},
+    {"level entry", kOnTheHub, "tap **/play_btn\nuntil play_scene", {}},
+    {"level booster",
+     "include mid_campaign.steps\nset /boosters/booster_wild/number 3\nsave\nuntil chapter_scene\n"
+     "tap **/play_btn\nuntil play_scene\nsettle\n",
+     "tap **/wild_btn",
+     {}},
 };
 
 // Long enough for any later save point that the game had in mind to be reached.
 constexpr double kSecondsAfterGrant = 1;
-constexpr size_t kMostProjection = 1 << 20;
+constexpr size_t kMostHoldingsBytes = 1 << 20;
 
 // What the player has of each booster, held or owed, and the records of the kind.
 JsonValue Holdings(const JsonValue& save, const GrantKind& kind) {
@@ -541,19 +591,28 @@ std::string Differences(const JsonValue& had, const JsonValue& stored) {
 bool KillAfterGrant(const GrantKind& kind, uint64_t seed) {
   const Platform::TemporaryFolder scratch;
   auto* had = static_cast<char*>(
-      mmap(nullptr, kMostProjection, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+      mmap(nullptr, kMostHoldingsBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   const int status = Live(scratch.path(), seed, [&](Driver& driver) {
+    const auto run = [&](const std::string& lines) {
+      std::istringstream script(lines);
+      driver.RunScript(script, fs::path(PLAY_FOLDER) / kind.name);
+    };
+    const auto holdings = [&] {
+      return Holdings(JsonValue::Parse(GameDataHelper::Get().TOString()).value(), kind);
+    };
     driver.StartGame();
-    driver.Execute(fmt::format("include \"{}/{}.steps\"", GRANTS_FOLDER, kind.name));
+    run(kind.prepare);
+    const std::string before = holdings().Serialize();
+    run(kind.act);
     driver.RunFor(kSecondsAfterGrant);
-    const JsonValue save = JsonValue::Parse(GameDataHelper::Get().TOString()).value();
-    const std::string text = Holdings(save, kind).Serialize();
-    Require(text.size() < kMostProjection, "the holdings are too large");
+    const std::string text = holdings().Serialize();
+    Require(text != before, "the script granted nothing");
+    Require(text.size() < kMostHoldingsBytes, "the holdings are too large");
     std::ranges::copy(text, had);
     raise(SIGKILL);
   });
   const std::string text(had);
-  munmap(had, kMostProjection);
+  munmap(had, kMostHoldingsBytes);
   if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
     fmt::print("{}: the script failed\n", kind.name);
     return false;

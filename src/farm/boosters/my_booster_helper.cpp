@@ -146,9 +146,13 @@ void MyBoosterHelper::SetBooser(std::string_view booster, std::int64_t count) {
 
 void MyBoosterHelper::ClearBooster(std::string_view booster) {
   GameDataHelper& data = GameDataHelper::Get();
+  const bool is_object = data.GetValue(kBoostersGroup).IsObject();
+  const bool held =
+      is_object ? data.HasValue({kBoostersGroup, booster}) : data.HasValue(kBoostersGroup);
+  if (!held) return;  // nothing to clear
   GameDataHelper::SaveAtEndOfFrame();
   // Under anything but an object the booster would go on reading as none, not as its default.
-  if (!data.GetValue(kBoostersGroup).IsObject()) return data.ClearValue(kBoostersGroup);
+  if (!is_object) return data.ClearValue(kBoostersGroup);
   data.ClearValue(kBoostersGroup, booster);
 }
 
