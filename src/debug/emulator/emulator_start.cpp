@@ -28,8 +28,7 @@ void StartSingle(const EmulatorArguments& arguments) {
   const LevelSource source(arguments.level_config);
   LevelFiles level{.play_level = source.Number(),
                    .level_config = source.ReadLevel(),
-                   .return_config = LevelReturnConfig::Get(
-                       source.ReadBeside(LevelSource::kReturnSuffix).value_or("")),
+                   .return_config = source.ReadBalance(),
                    .tutorial_content = source.ReadBeside(LevelSource::kTutorialSuffix).value_or(""),
                    .solitaire_start = {.step_more_available = true,
                                        .wild_available = true,

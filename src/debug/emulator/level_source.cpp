@@ -71,6 +71,15 @@ LevelConfig LevelSource::ReadLevel() const {
   return *level;
 }
 
+LevelReturnConfig LevelSource::ReadBalance() const {
+  const std::optional<std::string> text = ReadBeside(kReturnSuffix);
+  if (!text) return LevelReturnConfig::Default();
+  std::string problem;
+  const std::optional<LevelReturnConfig> balance = LevelReturnConfig::Read(*text, problem);
+  if (!balance) throw EmulatorError(Beside(kReturnSuffix), problem);
+  return *balance;
+}
+
 std::optional<std::string> LevelSource::ReadBeside(std::string_view suffix) const {
   return ReadText(Beside(suffix));
 }

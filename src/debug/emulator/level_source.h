@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solitaire/configs/level_config.h"
+#include "solitaire/configs/level_return_config.h"
 
 namespace Quindle {
 
@@ -47,6 +48,8 @@ class LevelSource {
   std::filesystem::path OutputFolder() const { return file.parent_path() / "out_put"; }
 
   LevelConfig ReadLevel() const;
+  // The balance file beside it, or the default without one.
+  LevelReturnConfig ReadBalance() const;
   std::optional<std::string> ReadBeside(std::string_view suffix) const;
   // Absent when the table has none for this level.
   std::optional<LevelRow> ReadRow() const;

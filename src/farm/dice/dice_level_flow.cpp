@@ -21,18 +21,19 @@ constexpr int kUndoPrice = 2000;
 constexpr int kWildPrice = 3500;
 constexpr int kMoreCardsPrice = 3000;
 
-// Absent when the layout is missing or cannot be read.
+// Absent when the layout is missing, or it or the balance cannot be read.
 std::optional<SolitaireStart> ReadLevel(const std::string& id) {
   const std::string stem = "assets/builds/play_dices/levels/" + id;
   const auto layout = LoaderHelper::TryGetText(stem + ".json");
   const auto level = layout ? LevelConfig::Get(*layout, stem + ".json") : std::nullopt;
-  if (!level) return std::nullopt;
+  const auto balance =
+      LevelReturnConfig::Get(LoaderHelper::TryGetText(stem + "_r.json"), stem + "_r.json");
+  if (!level || !balance) return std::nullopt;
 
   SolitaireStart start;
   start.play_level = DiceHelper::GetPlayLevel();
   start.level_config = *level;
-  start.level_return_config =
-      LevelReturnConfig::Get(LoaderHelper::TryGetText(stem + "_r.json").value_or(""));
+  start.level_return_config = *balance;
   start.level_return_config.DisableBoosterCoins();
   start.chapter_config = DiceHelper::GetChapterConfig();
   start.dice_available = true;

@@ -17,6 +17,9 @@ constexpr int kLargestAmount = 1'000'000;
 constexpr float kFarthest = 1000;
 constexpr float kLargestCloud = 50;
 constexpr float kLargestAngle = 3600;
+// A rock shows one piece for each play that it still blocks.
+constexpr char kRockExtra[] = "rock";
+constexpr int kMostRockPieces = 5;
 
 bool Within(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -27,6 +30,7 @@ bool NamesACard(const NumberRule& rule) {
 
 bool HasValidNumber(const CardConfig& card) {
   const PokerConfig* kind = PerWorld<CardTables>().FindCard(card.card_type);
+  if (card.number < 0) return false;
   if (!kind) return true;
   const NumberRule rule =
       card.number > 0 ? NumberRule{.number = card.number} : NumberRule::Parse(card.number_string);
@@ -54,10 +58,13 @@ bool HasValidPlace(const LockConfig& lock) {
   return IsNear({lock.position, 0}) && IsNear({lock.back.position, 0}) &&
          std::abs(lock.back.width) <= kLargestCloud &&
          std::abs(lock.back.height) <= kLargestCloud &&
-         Within(lock.board_group, 0, kMostBoardGroups);
+         Within(lock.board_group, 0, kMostBoardGroups) && IsNear({lock.front.position, 0}) &&
+         std::abs(lock.front.width) <= kLargestCloud &&
+         std::abs(lock.front.height) <= kLargestCloud;
 }
 
 bool HasValidNumbers(const ExtraConfig& extra) {
+  if (extra.type == kRockExtra && !Within(extra.number, 1, kMostRockPieces)) return false;
   return Within(extra.number, 0, kLargestAmount) && Within(extra.total, 0, kLargestAmount);
 }
 

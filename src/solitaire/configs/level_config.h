@@ -43,7 +43,7 @@ struct CardConfig {
   std::string card_type;  // a key of pokers.csv
   Vec3 position{0};
   float angle = 0;
-  int number = 0;             // 0 or less leaves it to the deal
+  int number = 0;             // 0 leaves it to the deal
   std::string number_string;  // what the deal gives it
   int sorting_order = 0;
   bool front = false;   // face up

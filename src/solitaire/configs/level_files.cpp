@@ -26,8 +26,14 @@ LevelFiles LevelFiles::Read(int play_level, bool tutorial_level) {
   if (const auto layout = LoaderHelper::GetText(stem + ".json")) {
     files.level_config = LevelConfig::Get(*layout, stem + ".json");
   }
-  files.return_config =
-      LevelReturnConfig::Get(LoaderHelper::TryGetText(stem + "_r.json").value_or(""));
+  const auto balance =
+      LevelReturnConfig::Get(LoaderHelper::TryGetText(stem + "_r.json"), stem + "_r.json");
+  // A level is played with its balance or not at all.
+  if (balance) {
+    files.return_config = *balance;
+  } else {
+    files.level_config.reset();
+  }
   files.tutorial_content = LoaderHelper::TryGetText(stem + ".xlsx.json").value_or("");
 
   std::optional<SolitaireStart> switches = ReadSwitches(stem + "_config.json");

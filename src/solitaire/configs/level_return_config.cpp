@@ -2,19 +2,47 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "framework/json/json_record.h"
 
 namespace Quindle {
 
+namespace {
+
 constexpr int kDefaultHandCount = 30;
-constexpr int kLargestHandCount = 100;
+
+bool IsReward(std::string_view reward) {
+  return reward == LevelReturnConfig::kWild || reward == LevelReturnConfig::kNormal ||
+         reward == LevelReturnConfig::kCoins;
+}
+
+}  // namespace
 
 LevelReturnConfig LevelReturnConfig::Default() { return {kDefaultHandCount, {kWild, kCoins}}; }
 
-LevelReturnConfig LevelReturnConfig::Get(std::string_view content) {
-  LevelReturnConfig config = Lumbrix::ParseJson<LevelReturnConfig>(content).value_or(Default());
-  config.hand_count = std::clamp(config.hand_count, 0, kLargestHandCount);
+std::optional<LevelReturnConfig> LevelReturnConfig::Get(std::optional<std::string_view> content,
+                                                        std::string_view file_name) {
+  if (!content) return Default();
+  std::string problem;
+  std::optional<LevelReturnConfig> config = Read(*content, problem);
+  if (!config) Engine::LogWarning(fmt::format("{}: {}", file_name, problem));
   return config;
+}
+
+std::optional<LevelReturnConfig> LevelReturnConfig::Read(std::string_view content,
+                                                         std::string& problem) {
+  std::optional<LevelReturnConfig> config = Lumbrix::ParseJson<LevelReturnConfig>(content);
+  if (!config) {
+    problem = "the balance is not JSON";
+  } else if (config->hand_count < 0 || config->hand_count > kMostHandCount) {
+    problem =
+        fmt::format("the draw pile of {} cards is not 0 to {}", config->hand_count, kMostHandCount);
+  } else if (!std::ranges::all_of(config->streaks, IsReward)) {
+    problem = "a streak's reward is not wild, normal or coins";
+  } else {
+    return config;
+  }
+  return std::nullopt;
 }
 
 void LevelReturnConfig::Bind(Lumbrix::JsonFields& fields) {

@@ -25,6 +25,10 @@ TEST_F(LevelConfigTest, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"[]", "no cards"},
       {R"({"cards": []})", "no cards"},
       {WithCard(R"("card_type": "normal", "number": 53)"), "card 0"},
+      {WithCard(R"("card_type": "normal", "number": -3, "number_string": "1_5")"), "card 0"},
+      {WithCard(R"("card_type": "step", "number": -1)"), "card 0"},
+      {WithCard(R"("card_type": "normal", "extras": [{"type": "rock", "number": 0}])"), "card 0"},
+      {WithCard(R"("card_type": "normal", "extras": [{"type": "rock", "number": 6}])"), "card 0"},
       {WithCard(R"("card_type": "double", "number_string": "5_1")"), "card 0"},
       {WithCard(R"("card_type": "normal", "number_string": "-14")"), "card 0"},
       {WithCard(R"("card_type": "normal", "number_string": "-2147483648")"), "card 0"},
@@ -33,6 +37,7 @@ TEST_F(LevelConfigTest, RefusesWhatCannotBePlayedAndSaysWhy) {
       {WithCard(R"("card_type": "step", "number": 21)"), "card 0"},
       {WithCard(normal, R"(, "hands": ["", "0_14"])"), "draw-pile card 1"},
       {WithCard(normal, R"(, "locks": [{"locks": [{"type": "suit", "number": 4}]}])"), "lock 0"},
+      {WithCard(normal, R"(, "locks": [{"front": {"width": 1e9, "height": 2}}])"), "lock 0"},
   };
   for (const auto& [text, reason] : cases) {
     std::string problem;
@@ -40,6 +45,23 @@ TEST_F(LevelConfigTest, RefusesWhatCannotBePlayedAndSaysWhy) {
     EXPECT_THAT(problem, HasSubstr(reason)) << text;
   }
   EXPECT_TRUE(LevelConfig::Get(WithCard(R"("card_type": "step", "number": 20)"), "step"));
+}
+
+TEST(LevelReturnConfigTest, RefusesABalanceOutOfRangeAndSaysWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"hand_count": 24)", "not JSON"},
+      {R"({"hand_count": -50})", "-50 cards"},
+      {R"({"hand_count": 101})", "101 cards"},
+      {R"({"hand_count": 24, "streaks": ["coins", "gold"]})", "reward"},
+  };
+  for (const auto& [text, reason] : cases) {
+    std::string problem;
+    EXPECT_FALSE(LevelReturnConfig::Read(text, problem)) << text;
+    EXPECT_THAT(problem, HasSubstr(reason)) << text;
+  }
+  std::string problem;
+  EXPECT_EQ(LevelReturnConfig::Read(R"({"hand_count": 100})", problem)->hand_count, 100);
+  EXPECT_EQ(LevelReturnConfig::Get(std::nullopt, "none")->hand_count, 30);
 }
 
 TEST_F(LevelConfigTest, KindsThatTheTablesLackAreUnsupported) {
@@ -60,7 +82,9 @@ TEST_F(LevelConfigTest, ATutorialTwinReplacesTheWholeSetOfFiles) {
        {"assets/builds/common/tutorial_levels/900_t.json", WithCard(R"("card_type": "wild")")},
        {"assets/builds/common/tutorial_levels/900_t.xlsx.json", "[]"},
        {"assets/builds/common/tutorial_levels/900_t_config.json", R"({"undo_tutorial": true})"},
-       {"assets/builds/levels/901.json", "broken"}});
+       {"assets/builds/levels/901.json", "broken"},
+       {"assets/builds/levels/903.json", kOneCard},
+       {"assets/builds/levels/903_r.json", R"({"hand_count": -50})"}});
 
   const LevelFiles twin = LevelFiles::Read(900, true);
   EXPECT_EQ(twin.level_config->cards[0].card_type, "wild");
@@ -78,6 +102,8 @@ TEST_F(LevelConfigTest, ATutorialTwinReplacesTheWholeSetOfFiles) {
 
   EXPECT_FALSE(LevelFiles::Read(901, true).level_config);
   EXPECT_FALSE(LevelFiles::Read(902, true).level_config);
+  // Nor is a level played without its balance.
+  EXPECT_FALSE(LevelFiles::Read(903, true).level_config);
 }
 
 TEST(CardTablesTest, TrimsCellsAndSkipsShortRows) {

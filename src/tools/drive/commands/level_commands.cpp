@@ -30,7 +30,11 @@ SolitaireStart ReadLevel(const std::filesystem::path& layout, Arguments& argumen
 
   SolitaireStart start;
   start.level_config = std::move(*level);
-  start.level_return_config = LevelReturnConfig::Get(ReadCompanion(layout, "_r.json").value_or(""));
+  const std::optional<std::string> balance_text = ReadCompanion(layout, "_r.json");
+  const std::optional<LevelReturnConfig> balance =
+      balance_text ? LevelReturnConfig::Read(*balance_text, problem) : LevelReturnConfig::Default();
+  if (!balance) throw Failure(problem);
+  start.level_return_config = *balance;
   start.play_bet = arguments.AtEnd() ? 1 : arguments.Integer();
   if (start.play_bet < 1 || start.play_bet > kHighestBet) throw Failure("the bet is 1, 2 or 3");
   start.step_more_available = start.wild_available = start.setting_available = true;
