@@ -21,6 +21,7 @@
 namespace {
 
 constexpr Platform::PixelSize kEmulatorWindow{1366, 768};
+constexpr int kBadUsage = 2;
 
 void PrintProblem(const Engine::LogEntry& entry) {
   if (entry.level == Engine::LogLevel::kInfo) return;
@@ -91,8 +92,7 @@ bool Play(const Platform::Options& options) {
   return !Engine::PerWorld<Quindle::EmulatorReport>().failed;
 }
 
-bool Run(Platform::Options options) {
-  const auto arguments = Quindle::EmulatorArguments::Parse(options.arguments);
+bool Run(Platform::Options options, const Quindle::EmulatorArguments& arguments) {
   if (!arguments.IsWanted()) return Play(options);
 
   // The emulator plays on a save of its own, which goes with it.
@@ -112,8 +112,15 @@ bool Run(Platform::Options options) {
 int main(int argc, char** argv) {
   const auto options = Platform::ParseCommandLine(Platform::Program::kGame, argc, argv);
   if (options.exit_status) return *options.exit_status;
+  std::optional<Quindle::EmulatorArguments> arguments;
   try {
-    return Run(options.game) ? EXIT_SUCCESS : EXIT_FAILURE;
+    arguments = Quindle::EmulatorArguments::Parse(options.game.arguments);
+  } catch (const std::invalid_argument& error) {
+    fmt::print(stderr, "quindle: {} (see --help)\n", error.what());
+    return kBadUsage;
+  }
+  try {
+    return Run(options.game, *arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "quindle: {}\n", error.what());
     return EXIT_FAILURE;

@@ -1,10 +1,12 @@
 #include "platform/device.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Platform {
 namespace {
 
+constexpr char kUnknownLanguage[] = "Unknown";
 // The first entry that a locale starts with counts.
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
     {"zh_TW", "ChineseTraditional"},
@@ -67,7 +69,13 @@ std::string Device::LanguageOfLocale(std::string_view locale) {
         locale.size() == code.size() || locale.find_first_of("_.@", code.size()) == code.size();
     if (locale.starts_with(code) && whole_code) return std::string(name);
   }
-  return "Unknown";
+  return kUnknownLanguage;
+}
+
+bool Device::IsLanguageName(std::string_view name) {
+  return name == kUnknownLanguage || std::ranges::any_of(kLanguages, [name](const auto& language) {
+           return language.second == name;
+         });
 }
 
 }  // namespace Platform

@@ -30,6 +30,8 @@ struct Device {
   static std::string AppVersion();
   // The system language for a locale such as "zh_CN.UTF-8".
   static std::string LanguageOfLocale(std::string_view locale);
+  // Whether that gives this name for some locale.
+  static bool IsLanguageName(std::string_view name);
 };
 
 }  // namespace Platform

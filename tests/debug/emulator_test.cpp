@@ -14,12 +14,38 @@
 namespace Quindle {
 namespace {
 
-TEST(EmulatorArguments, TakeTheFirstWordWithExactlyOneValue) {
-  const auto arguments = EmulatorArguments::Parse(
-      {"level_configs=a=b", "level_configs= drafts ", "level_configs=later", "number=many"});
-  EXPECT_EQ(arguments.level_config, "");
-  EXPECT_EQ(arguments.level_configs, "drafts");
-  EXPECT_EQ(arguments.number, 0);
+TEST(EmulatorArguments, ReadEachKeyOnceAndTrimTheirValues) {
+  const auto batch = EmulatorArguments::Parse({"level_configs= drafts ", "number=1000"});
+  EXPECT_EQ(batch.level_config, "");
+  EXPECT_EQ(batch.level_configs, "drafts");
+  EXPECT_EQ(batch.number, 1000);
+  EXPECT_EQ(EmulatorArguments::Parse({"level_config=12.json", "number=100"}).number, 100);
+  EXPECT_FALSE(EmulatorArguments::Parse({}).IsWanted());
+}
+
+TEST(EmulatorArguments, RefuseWhatTheyCannotUseAndNameIt) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"level_configs=drafts", "number=abc"}, "number=abc"},
+      {{"level_configs=drafts", "number=-5"}, "number=-5"},
+      {{"level_configs=drafts", "number=0"}, "number=0"},
+      {{"level_configs=drafts", "number=1e3"}, "number=1e3"},
+      {{"level_configs=drafts", "number=99999999999"}, "number=99999999999"},
+      {{"level_config=12.json", "number=101"}, "number=101"},
+      {{"number=20"}, "number=20"},
+      {{"level_configs="}, "level_configs="},
+      {{"level_configs=a", "level_configs=b"}, "level_configs=b"},
+      {{"level_config=a.json", "level_configs=b"}, "not both"},
+      {{"nubmer=5"}, "nubmer=5"},
+      {{"drafts"}, "drafts"},
+  };
+  for (const auto& [words, named] : cases) {
+    try {
+      EmulatorArguments::Parse(words);
+      ADD_FAILURE() << named << " was taken";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(named));
+    }
+  }
 }
 
 TEST(Emulator, OpensOneLevelFileAndGoesOnToTheHub) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@ namespace Quindle {
 
 // The emulator's part of the command line: words of the form key=value.
 struct EmulatorArguments {
+  // Throws std::invalid_argument, naming the word, for an unknown key, a key given twice, a value
+  // that is not of its kind, or a count that goes with no level.
   static EmulatorArguments Parse(const std::vector<std::string>& arguments);
 
   bool IsWanted() const { return !level_config.empty() || !level_configs.empty(); }
