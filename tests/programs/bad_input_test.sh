@@ -10,6 +10,7 @@ data=$scratch/data-dir
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 stored() { find "$data" -type f -exec sha256sum {} + | sort; }
+failed=0
 
 # refuses WORDS COMMAND...
 refuses() {
@@ -19,9 +20,9 @@ refuses() {
   said=$(timeout 60 "$@" 2>&1 </dev/null) || status=$?
   if ((status != 1 && status != 2)) || [[ $said != *"$words"* || $said == *$'\n'* ]]; then
     echo "$*: expected one line with \"$words\", got status $status and: $said"
-    exit 1
+    failed=1
   fi
-  [[ $(stored) == "$before" ]] || { echo "$*: changed the stored data"; exit 1; }
+  [[ $(stored) == "$before" ]] || { echo "$*: changed the stored data"; failed=1; }
 }
 
 "$bin/quindle-drive" --data-dir "$data" <<<'wait 1'
@@ -31,6 +32,61 @@ refuses --size "$bin/quindle" --data-dir "$data" --size 0x-5
 refuses 'no display' "$bin/quindle" --data-dir "$data"
 refuses 'no display' env DISPLAY=:64000 "$bin/quindle" --data-dir "$data"
 refuses 'cannot write to the data folder' "$bin/quindle" --headless --data-dir /dev/null/data
+
+# Every value that an option or a key=value word cannot take, each refused before the data folder is
+# opened. The table's rows are: the words that the error must hold, then the program's arguments.
+echo '{"cards": [{"card_type": "normal", "number": 7}]}' >"$scratch/7.json"
+echo '{"cards": [{"card_type": "normal", "number": -3}]}' >"$scratch/negative.json"
+cp "$scratch/7.json" "$scratch/8.json"
+echo '{"hand_count": -50}' >"$scratch/8_r.json"
+game_cases=(
+  "--seed|--seed|"
+  "--seed|--seed|-5"
+  "--seed|--seed|1.5"
+  "--server|--server|http://[::1"
+  "--server|--server|http://127.0.0.1:99999"
+  "--server|--server|http://"
+  "--server|--server|http://host name"
+  "--data-dir|--data-dir|"
+  "--debug-code|--debug-code|"
+  "number=abc|level_configs=$scratch|number=abc"
+  "number=-5|level_configs=$scratch|number=-5"
+  "number=101|level_config=$scratch/7.json|number=101"
+  "number=20|number=20"
+  "nubmer=5|level_configs=$scratch|nubmer=5"
+  "not both|level_config=$scratch/7.json|level_configs=$scratch"
+  "card 0|--headless|level_config=$scratch/negative.json"
+  "-50 cards|--headless|level_config=$scratch/8.json"
+)
+driver_cases=(
+  "--now|--now|yesterday"
+  "--now|--now|"
+  "--language|--language|Klingon"
+  "--optional|--optional|$scratch/nowhere"
+  "--uneven-frames|--uneven-frames|"
+  "--uneven-frames|--uneven-frames|-1"
+  "nowhere|$scratch/nowhere.drive"
+)
+server_cases=(
+  "--data-dir|--data-dir|"
+  "--bundles|--data-dir|$data|--bundles|$scratch/nowhere|post|someone|{}"
+  "PLAYER|--data-dir|$data|post||{}"
+  "--port|--data-dir|$data|--port|"
+)
+# table PROGRAM FIXED_ARGUMENTS... -- ROWS...
+table() {
+  local program=$1 fixed=() row words
+  shift
+  while [[ $1 != -- ]]; do fixed+=("$1") && shift; done
+  shift
+  for row; do
+    IFS='|' read -r -a words <<<"$row|"
+    refuses "${words[0]}" "$bin/$program" "${fixed[@]}" "${words[@]:1}"
+  done
+}
+table quindle --data-dir "$data" -- "${game_cases[@]}"
+table quindle-drive --data-dir "$data" -- "${driver_cases[@]}"
+table quindle-server -- "${server_cases[@]}"
 
 # The first copy holds the folder for as long as its input stays open.
 coproc first { "$bin/quindle-drive" --data-dir "$data"; }
@@ -50,3 +106,4 @@ bundle=data/Vantry-GooglePlay/local.assetbundle
 cp --remove-destination "$1/$bundle" "$scratch/damaged/$bundle"
 dd if=/dev/zero of="$scratch/damaged/$bundle" bs=1024 seek=500 count=1 conv=notrunc status=none
 refuses 'local.assetbundle is damaged' "$scratch/damaged/bin/quindle" --headless --data-dir "$data"
+exit $failed
