@@ -60,11 +60,14 @@ void SetClock(Platform::SimulatedClock& clock, const std::string& now) {
 
 void Run(const CommandLineOptions& options) {
   Quindle::OpenShippedBundles(Platform::ShippedFolder());
+  // Whatever can be refused is read before the driver opens the data folder.
   std::ifstream file = options.script.empty() ? std::ifstream() : Open(options.script);
+  const std::vector<std::string> optional_misses = options.optional_misses.empty()
+                                                       ? std::vector<std::string>()
+                                                       : ReadPatterns(options.optional_misses);
   Driver driver(options.game);
   if (!options.now.empty()) SetClock(driver.host().clock(), options.now);
-  if (!options.optional_misses.empty())
-    driver.AllowOnlyMisses(ReadPatterns(options.optional_misses));
+  if (!options.optional_misses.empty()) driver.AllowOnlyMisses(optional_misses);
 
   if (options.uneven_frames) driver.frames().SetUneven(*options.uneven_frames);
   if (!options.language.empty()) {
