@@ -46,8 +46,10 @@ refuses() {
 echo '{"cards": [' >2.json
 refuses 2.json batch
 refuses 2.json timeout 120 "$game" --headless level_config=2.json
-echo '2,0,thirty,0.5' >levels.csv
-refuses '2,0,thirty' batch
+for row in 2,0,thirty,0.5 2,0,101,0.5 2,0,32,0.5,gold; do
+  echo "$row" >levels.csv
+  refuses "$row" batch
+done
 rm levels.csv
 refuses levels.csv batch
 refuses nowhere "$game" --headless level_configs=nowhere

@@ -32,6 +32,7 @@ constexpr size_t kMostConnections = 64;
 constexpr std::ptrdiff_t kMostPerClient = 32;
 constexpr int kBacklog = 64;
 constexpr size_t kReadChunk = size_t{64} << 10;
+constexpr int kInternalError = 500;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // A socket that is closed with its owner.
@@ -82,6 +83,8 @@ const char* Reason(int status) {
       return "Content Too Large";
     case 431:
       return "Request Header Fields Too Large";
+    case kInternalError:
+      return "Internal Server Error";
     case 501:
       return "Not Implemented";
     default:
@@ -191,10 +194,15 @@ class Listener {
     }
   }
 
+  // A request that fails inside fails alone: the others are still answered.
   std::string Answer(const HttpRequestReader& request) {
-    const Platform::HttpResponse reply = server_.Handle(
-        {.method = request.method(), .url = origin_ + request.target(), .body = request.body()});
-    return Reply(reply.status, reply.body);
+    try {
+      const Platform::HttpResponse reply = server_.Handle(
+          {.method = request.method(), .url = origin_ + request.target(), .body = request.body()});
+      return Reply(reply.status, reply.body);
+    } catch (const std::exception&) {
+      return Reply(kInternalError, "");
+    }
   }
 
   void StartReply(Connection& connection, std::string reply) {

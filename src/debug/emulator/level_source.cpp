@@ -27,11 +27,15 @@ std::optional<LevelRow> ParseRow(const std::string& line) {
   const std::optional<int> hand_count = ParseNumber<int>(cells[2]);
   const std::optional<float> rate = ParseNumber<float>(cells[3]);
   if (!ParseNumber<int>(cells[1]) || !hand_count || !rate) return std::nullopt;
+  // The balance file that a batch writes from it must be one that the game plays.
+  if (*hand_count < 0 || *hand_count > LevelReturnConfig::kMostHandCount) return std::nullopt;
 
   LevelRow row{*hand_count, *rate};
   for (size_t column = kFirstStreakColumn; column < cells.size(); ++column) {
     const std::string_view kind = StringExtension::Trim(cells[column]);
-    if (!kind.empty()) row.streaks.push_back(StringExtension::ToLower(kind));
+    if (kind.empty()) continue;
+    row.streaks.push_back(StringExtension::ToLower(kind));
+    if (!LevelReturnConfig::IsReward(row.streaks.back())) return std::nullopt;
   }
   return row;
 }
@@ -94,8 +98,10 @@ std::optional<LevelRow> LevelSource::ReadRow() const {
   for (const std::string& line : StringExtension::Split(*text, '\n')) {
     if (!line.starts_with(Name() + ",")) continue;
     if (std::optional<LevelRow> row = ParseRow(line)) return row;
-    throw EmulatorError(table, fmt::format("the row \"{}\" is not name,integer,cards,rate",
-                                           StringExtension::Trim(line)));
+    throw EmulatorError(
+        table, fmt::format("the row \"{}\" is not name,integer,cards,rate,rewards, with 0 to {} "
+                           "cards and rewards of coins, normal or wild",
+                           StringExtension::Trim(line), LevelReturnConfig::kMostHandCount));
   }
   return std::nullopt;
 }

@@ -32,6 +32,7 @@ bool HasValidNumber(const CardConfig& card) {
   const PokerConfig* kind = PerWorld<CardTables>().FindCard(card.card_type);
   if (card.number < 0) return false;
   if (!kind) return true;
+  if (card.number == 0 && !NumberRule::IsWellFormed(card.number_string)) return false;
   const NumberRule rule =
       card.number > 0 ? NumberRule{.number = card.number} : NumberRule::Parse(card.number_string);
   if (kind->number_available()) return NamesACard(rule);
@@ -84,7 +85,8 @@ std::optional<std::string> FindLevelProblem(const LevelConfig& level) {
     }
   }
   for (size_t i = 0; i < level.hands.size(); ++i) {
-    if (!NamesACard(NumberRule::Parse(level.hands[i]))) {
+    if (!NumberRule::IsWellFormed(level.hands[i]) ||
+        !NamesACard(NumberRule::Parse(level.hands[i]))) {
       return fmt::format("the number of draw-pile card {} is out of range", i);
     }
   }

@@ -11,12 +11,11 @@ namespace {
 
 constexpr int kDefaultHandCount = 30;
 
-bool IsReward(std::string_view reward) {
-  return reward == LevelReturnConfig::kWild || reward == LevelReturnConfig::kNormal ||
-         reward == LevelReturnConfig::kCoins;
-}
-
 }  // namespace
+
+bool LevelReturnConfig::IsReward(std::string_view reward) {
+  return reward == kWild || reward == kNormal || reward == kCoins;
+}
 
 LevelReturnConfig LevelReturnConfig::Default() { return {kDefaultHandCount, {kWild, kCoins}}; }
 

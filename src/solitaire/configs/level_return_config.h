@@ -28,6 +28,9 @@ struct LevelReturnConfig {
   // streak's reward is out of range.
   static std::optional<LevelReturnConfig> Read(std::string_view content, std::string& problem);
 
+  // Whether a streak can pay this.
+  static bool IsReward(std::string_view reward);
+
   void Bind(Lumbrix::JsonFields& fields);
   // Makes the streaks that would pay coins pay wild cards, for levels that pay no coins.
   void DisableBoosterCoins();

@@ -5,6 +5,23 @@
 
 namespace Quindle {
 
+namespace {
+
+bool IsDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
+}  // namespace
+
+bool NumberRule::IsWellFormed(std::string_view text) {
+  if (text.empty()) return true;
+  const size_t separator = text.find('_');
+  if (separator != text.npos) {
+    return IsDigits(text.substr(0, separator)) && IsDigits(text.substr(separator + 1));
+  }
+  return IsDigits(text.starts_with('-') ? text.substr(1) : text);
+}
+
 NumberRule NumberRule::Parse(std::string_view text) {
   using Lumbrix::StringExtension::ReadSplit32;
   constexpr char kSeparator = '_';

@@ -89,6 +89,9 @@ void RunLevel(const std::string& input) {
   std::string problem;
   const std::optional<LevelConfig> level = LevelConfig::Read(files.front().bytes, problem);
   if (!level || !level->IsSupportVersion()) return;
+  // A balance that is refused refuses the level with it.
+  const auto balance = std::ranges::find(files, std::string_view("_r.json"), &NamedFile::name);
+  if (balance != files.end() && !LevelReturnConfig::Read(balance->bytes, problem)) return;
   game.Deal(files);
   game.driver.Execute("until play_scene");
   PlayALittle(game);

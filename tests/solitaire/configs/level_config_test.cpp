@@ -36,6 +36,10 @@ TEST_F(LevelConfigTest, RefusesWhatCannotBePlayedAndSaysWhy) {
       {WithCard(R"("card_type": "suit", "number_string": "2_5")"), "card 0"},
       {WithCard(R"("card_type": "step", "number": 21)"), "card 0"},
       {WithCard(normal, R"(, "hands": ["", "0_14"])"), "draw-pile card 1"},
+      {WithCard(R"("card_type": "normal", "number_string": "five")"), "card 0"},
+      {WithCard(R"("card_type": "normal", "number_string": "2_")"), "card 0"},
+      {WithCard(normal, R"(, "hands": ["1_2_3"])"), "draw-pile card 0"},
+      {WithCard(normal, R"(, "hands": ["-"])"), "draw-pile card 0"},
       {WithCard(normal, R"(, "locks": [{"locks": [{"type": "suit", "number": 4}]}])"), "lock 0"},
       {WithCard(normal, R"(, "locks": [{"front": {"width": 1e9, "height": 2}}])"), "lock 0"},
   };
