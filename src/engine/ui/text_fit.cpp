@@ -30,6 +30,8 @@ const char* Fault(const Text& label) {
   const TextLayout& layout = label.GetLayout();
   if (layout.Overflows()) return "overflow";
   if (BreaksWord(layout)) return "broken-word";
+  // A label that may end early does so at its own size, as its neighbours in a list are drawn.
+  if (label.Style().ellipsis && layout.font_size() < label.FontSize()) return "shrunk";
   return layout.font_size() < std::min(label.FontSize(), kLegibleSize) ? "tiny" : nullptr;
 }
 

@@ -20,7 +20,11 @@ TEST_F(TextFitTest, LabelsThatCannotBeReadInTheirBoxAreMisses) {
       {R"("text": "Fresh hay for sale", "size": 40, "min_size": 10, "wrap": false)", "tiny"},
       {R"("text": "Fresh hay for sale", "size": 40, "wrap": false)", "overflow"},
       {R"("text": "新鲜的干草出售啦，快来看一看", "size": 40)", "overflow"},
-      {R"("text": "Wheelbarrow", "size": 40)", "broken-word"}};
+      {R"("text": "Wheelbarrow", "size": 40)", "broken-word"},
+      {R"("text": "Bartholomew Featherstone", "size": 34, "wrap": false, "ellipsis": true)", ""},
+      {R"("text": "Bartholomew Feather", "size": 34, "min_size": 28, "wrap": false,
+          "ellipsis": true)",
+       "shrunk"}};
   for (const auto& each : cases) {
     Build(fmt::format(R"({{"size": [200, 100], "components": {{"Text": {{{}}}}}}})", each.text));
     RecordUnfitTexts(RootNode());

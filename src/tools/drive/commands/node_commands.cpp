@@ -75,5 +75,16 @@ DRIVE_COMMAND(ExpectApart, "expect-apart",
               "PATH PATH: fails if the two nodes overlap on the screen, a label only where its "
               "letters are");
 
+void ExpectBeside(Driver&, Arguments& arguments) {
+  const Rect left = Footprint(FindNode(arguments.Word()));
+  const Rect right = Footprint(FindNode(arguments.Word()));
+  const auto most = static_cast<float>(arguments.Number());
+  const float gap = right.min.x - left.max.x;
+  if (gap < -most || gap > most) throw Failure(fmt::format("they stand {:.0f} px apart", gap));
+}
+DRIVE_COMMAND(ExpectBeside, "expect-beside",
+              "PATH PATH PIXELS: fails unless the second node begins within that many pixels of "
+              "where the first ends, to the right");
+
 }  // namespace
 }  // namespace Drive
