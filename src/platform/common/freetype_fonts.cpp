@@ -8,7 +8,6 @@
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -17,23 +16,6 @@ namespace {
 
 // The fallback has only a regular weight; this share of the font size thickens it to match.
 constexpr float kFallbackEmboldening = 0.02f;
-
-// Room taken off either side of a character of the main typeface, in its units.
-struct Narrowing {
-  char32_t character = 0;
-  int left = 0;
-  int right = 0;
-};
-
-// Quicksand Bold keeps 90 and 80 units clear beside the ink of its 4, where its other digits keep
-// 30 to 75, and has no kerning to make up for it, so every number with a 4 showed a hole. Trimmed,
-// the 4 keeps 40 and 45.
-constexpr Narrowing kNarrowed[] = {{'4', 50, 35}};
-
-Narrowing NarrowingOf(char32_t character) {
-  const auto* found = std::ranges::find(kNarrowed, character, &Narrowing::character);
-  return found == std::end(kNarrowed) ? Narrowing{} : *found;
-}
 
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
@@ -46,6 +28,24 @@ FT_Face Open(FT_Library library, const char* path) {
     throw std::runtime_error(fmt::format("cannot read the font {}", path));
   }
   return face;
+}
+
+// As the face's own outlines give them. A digit that is missing, or cannot be read, counts as
+// keeping no room, and so is never trimmed.
+DigitBearings BearingsOfDigits(FT_Face face) {
+  DigitBearings bearings;
+  for (size_t digit = 0; digit < bearings.size(); ++digit) {
+    const auto character = static_cast<FT_ULong>('0' + digit);
+    if (FT_Get_Char_Index(face, character) == 0 ||
+        FT_Load_Char(face, character, FT_LOAD_NO_SCALE) != 0) {
+      continue;
+    }
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    bearings[digit] = {
+        static_cast<int>(metrics.horiBearingX),
+        static_cast<int>(metrics.horiAdvance - metrics.horiBearingX - metrics.width)};
+  }
+  return bearings;
 }
 
 // The loaded character's shape, grown by `radius` pixels.
@@ -81,9 +81,16 @@ FreeTypeFonts::FreeTypeFonts() {
 
 FreeTypeFonts::~FreeTypeFonts() { FT_Done_FreeType(library); }
 
+FT_Face FreeTypeFonts::MainFace() {
+  if (!main_face) {
+    main_face = Open(library, QUINDLE_MAIN_FONT);
+    digit_trims = DigitTrims(BearingsOfDigits(main_face));
+  }
+  return main_face;
+}
+
 FT_Face FreeTypeFonts::FaceFor(char32_t character) {
-  if (!main_face) main_face = Open(library, QUINDLE_MAIN_FONT);
-  if (FT_Get_Char_Index(main_face, character) != 0) return main_face;
+  if (FT_Get_Char_Index(MainFace(), character) != 0) return main_face;
   if (!fallback_face) fallback_face = Open(library, QUINDLE_FALLBACK_FONT);
   return fallback_face;
 }
@@ -100,8 +107,8 @@ float FreeTypeFonts::Advance(char32_t character) {
   const bool loaded = FT_Load_Char(face, character, FT_LOAD_NO_SCALE) == 0;
   float units = loaded ? static_cast<float>(face->glyph->metrics.horiAdvance) : 0;
   if (face == main_face) {
-    const Narrowing narrowing = NarrowingOf(character);
-    units -= static_cast<float>(narrowing.left + narrowing.right);
+    const SideBearings trim = Trim(character);
+    units -= static_cast<float>(trim.left + trim.right);
   }
   return advances[character] = units / face->units_per_EM;
 }
@@ -113,6 +120,12 @@ float FreeTypeFonts::Kerning(char32_t left, char32_t right) {
   // Neither typeface knows how to space itself against the other.
   const float kerning = face == FaceFor(right) ? KerningOf(face).Between(left, right) : 0;
   return kernings[pair] = kerning;
+}
+
+SideBearings FreeTypeFonts::Trim(char32_t character) {
+  MainFace();
+  const bool digit = character >= '0' && character <= '9';
+  return digit ? digit_trims[character - '0'] : SideBearings{};
 }
 
 PairKerning& FreeTypeFonts::KerningOf(FT_Face face) {
@@ -134,7 +147,7 @@ GlyphBitmap FreeTypeFonts::Rasterize(char32_t character, float size, float outli
   }
   if (face == main_face) {
     const float units_to_pixels = size / face->units_per_EM;
-    const FT_Pos shift = ToFixed(static_cast<float>(NarrowingOf(character).left) * units_to_pixels);
+    const FT_Pos shift = ToFixed(static_cast<float>(Trim(character).left) * units_to_pixels);
     FT_Outline_Translate(&face->glyph->outline, -shift, 0);
   }
   if (face == fallback_face) {
