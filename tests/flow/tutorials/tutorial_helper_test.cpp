@@ -131,6 +131,24 @@ TEST_F(TutorialHelperTest, TheHoleAndTheArrowFollowATargetThatTheWindowMoves) {
   EXPECT_NEAR(Shade()->node().Find("tutorial_arrow_ui")->LocalPosition().x, target.x, 0.1f);
 }
 
+TEST_F(TutorialHelperTest, AHoleByTheWindowsEdgeFlattensThereSoThatItsRimStaysInSight) {
+  other->SetAnchors({0, 0}, {0, 0});
+  other->SetAnchoredPosition({120, 60});
+  TutorialHelper::StartButtonTutorial(other->Get<Button>(), "", {0, 0}, Direction::kUp, {0, 0},
+                                      Done());
+  RunFor(1);
+  const BaseTutorial::Hole& hole = Shade()->GetHole();
+  const Rect window = Shade()->node().LocalRect();
+  const Rect target = BoundsIn(*other, Shade()->node());
+  EXPECT_GT(hole.center.x - hole.size.x / 2, window.min.x);
+  EXPECT_GT(hole.center.y - hole.size.y / 2, window.min.y);
+  EXPECT_LT(hole.corner_radius, glm::length(target.Size()) / 2 * 0.9f);
+  // Still all around the target's middle, and as far out on the open sides as the circle.
+  EXPECT_LT(hole.center.y - hole.size.y / 2, target.Center().y);
+  EXPECT_NEAR(hole.center.x + hole.size.x / 2,
+              target.Center().x + glm::length(target.Size()) / 2 * 0.9f, 2);
+}
+
 TEST_F(TutorialHelperTest, ABubbleGrowsWithItsTextAndKeepsItClearOfTheButtonUnderIt) {
   const auto text_room = [](Node& dialog) {
     const Ref<Text> label = dialog.Find("bubble")->InChildren<Text>();
