@@ -55,6 +55,8 @@ void BaseTutorial::SetTarget(const Ref<Node>& target, bool pass_through, float l
   Follow(target);
 }
 
+float BaseTutorial::RimReach() const { return margin + kRimEnd; }
+
 void BaseTutorial::Follow(const Ref<Node>& target) {
   followed = target;
   offset_from_followed = hole.center - BoundsIn(*target, node()).Center();

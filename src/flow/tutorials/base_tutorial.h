@@ -35,6 +35,8 @@ class BaseTutorial : public Graphic, public RaycastFilter {
   virtual void CloseIn(const Rect& target, float local_scale) = 0;
   // Leaves no hole and no animation of it.
   virtual void Shut();
+  // How far the rim reaches beyond the hole; its glow may fade out past the window.
+  float RimReach() const;
 
   Hole hole;
 

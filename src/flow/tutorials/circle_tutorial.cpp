@@ -28,15 +28,26 @@ void CircleTutorial::StartHightLight(Vec2 position, Vec2 size) {
 void CircleTutorial::CloseIn(const Rect& target, float local_scale) {
   const float shown = hole.corner_radius;
   Shut();
-  hole.center = target.Center();
+  const float goal = glm::length(target.Size()) / 2 * local_scale;
+  const Vec2 middle = target.Center();
   const Rect screen = node().LocalRect();
-  const Vec2 farthest_corner = glm::max(screen.max - hole.center, hole.center - screen.min);
+  const Vec2 farthest_corner = glm::max(screen.max - middle, middle - screen.min);
+  // The circle, cut to the window within the reach of the rim.
+  const Rect window{screen.min + RimReach(), screen.max - RimReach()};
+  const Rect box{glm::max(middle - goal, window.min), glm::min(middle + goal, window.max)};
+  if (box.Size() != Vec2(2 * goal)) {
+    hole.center = box.Center();
+    fitted = Fitted{box.Size(), goal};
+  } else {
+    hole.center = middle;
+  }
   SetRadius(std::max(shown, glm::length(farthest_corner)));
-  smoothing = StartRoutine(SmoothTowards(glm::length(target.Size()) / 2 * local_scale));
+  smoothing = StartRoutine(SmoothTowards(goal));
 }
 
 void CircleTutorial::Shut() {
   smoothing.Stop();
+  fitted.reset();
   BaseTutorial::Shut();
 }
 
@@ -55,6 +66,11 @@ Routine CircleTutorial::SmoothTowards(float goal) {
 void CircleTutorial::SetRadius(float radius) {
   hole.size = Vec2(2 * radius);
   hole.corner_radius = radius;
+  if (!fitted) return;
+  // As large as the circle on its way in, and the fitted box once there.
+  const float beyond = std::max(radius - fitted->goal, 0.f);
+  hole.size = glm::min(hole.size, fitted->size + Vec2(2 * beyond));
+  hole.corner_radius = std::min(radius, std::min(hole.size.x, hole.size.y) / 2);
 }
 
 }  // namespace Quindle

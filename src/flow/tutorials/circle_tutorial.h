@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "flow/tutorials/base_tutorial.h"
 
 namespace Quindle {
 
-// A tutorial shade with a round hole, which starts as large as the screen and closes in.
+// A tutorial shade with a round hole, which starts as large as the screen and closes in. Near the
+// window's edge the hole flattens into a rounded box on that side, so that its rim stays in sight.
 class CircleTutorial final : public BaseTutorial {
  public:
   // The larger side of `size` is the hole's radius.
@@ -17,6 +20,12 @@ class CircleTutorial final : public BaseTutorial {
   Routine SmoothTowards(float goal);
 
   RoutineHandle smoothing;
+  // Where the window cuts the circle: the hole's size once it has closed in on the goal radius.
+  struct Fitted {
+    Vec2 size;
+    float goal;
+  };
+  std::optional<Fitted> fitted;
 };
 
 }  // namespace Quindle

@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kOpeningTime = 0.8f;
 constexpr float kHoleScale = 0.9f;
+// Between a bubble's text and its edge or the button under it, so that descenders stay clear.
+constexpr float kRoomAroundText = 12;
 
 Ref<Node> CreateOnCanvas(const Node& part_of_scene, std::string_view template_name) {
   const Ref<BaseScene> scene = part_of_scene.InParents<BaseScene>();
@@ -27,6 +29,23 @@ Ref<Node> CreateOnCanvas(const Node& part_of_scene, std::string_view template_na
 Ref<BaseTutorial> CreateMask(const Node& part_of_scene, std::string_view mask) {
   MyStackHelper::AppendInputBusy(kOpeningTime);
   return CreateOnCanvas(part_of_scene, mask)->Get<BaseTutorial>();
+}
+
+// A bubble grows with its text, evenly up and down, and the button that straddles its lower edge
+// goes down with it: a third line would otherwise touch both. The text stands in the middle of its
+// label, so the room that growing leaves falls above and below it.
+void GrowBubble(Node& dialog) {
+  const Ref<Node> bubble = dialog.Find("bubble");
+  const Ref<Text> label = bubble ? bubble->InChildren<Text>() : nullptr;
+  if (!label) return;
+  const Vec2 size = bubble->Size();
+  const float margins = size.y - label->node().Size().y;
+  const float growth = label->PreferredHeight() + 2 * kRoomAroundText + margins - size.y;
+  if (growth <= 0) return;
+  bubble->SetSize({size.x, size.y + growth});
+  if (const Ref<Node> hint = dialog.Find("tap_hint")) {
+    hint->SetLocalPosition(hint->LocalPosition() - Vec3(0, growth / 2, 0));
+  }
 }
 
 Ref<TutorialOverlay> MakeStep(Node& overlay, const std::string& message, Point dialog_position,
@@ -129,6 +148,7 @@ Ref<Node> TutorialHelper::CreateDialog(const Ref<Node>& parent, const std::strin
   const Ref<Node> dialog = Instantiate(look, parent);
   dialog->SetLocalPosition(dialog_position);
   dialog->InChildren<Text>()->SetText(message);
+  GrowBubble(*dialog);
   TransformExtension::PopIn(*dialog);
   return dialog;
 }

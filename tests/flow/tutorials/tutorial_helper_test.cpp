@@ -4,6 +4,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rectangles.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "flow/tutorials/base_tutorial.h"
 #include "framework/input/escape_input_helper.h"
 #include "support/scene_test.h"
@@ -128,6 +129,45 @@ TEST_F(TutorialHelperTest, TheHoleAndTheArrowFollowATargetThatTheWindowMoves) {
   EXPECT_LT(target.x, before.x - 300);
   EXPECT_EQ(Shade()->GetHole().center, target);
   EXPECT_NEAR(Shade()->node().Find("tutorial_arrow_ui")->LocalPosition().x, target.x, 0.1f);
+}
+
+TEST_F(TutorialHelperTest, AHoleByTheWindowsEdgeFlattensThereSoThatItsRimStaysInSight) {
+  other->SetAnchors({0, 0}, {0, 0});
+  other->SetAnchoredPosition({120, 60});
+  TutorialHelper::StartButtonTutorial(other->Get<Button>(), "", {0, 0}, Direction::kUp, {0, 0},
+                                      Done());
+  RunFor(1);
+  const BaseTutorial::Hole& hole = Shade()->GetHole();
+  const Rect window = Shade()->node().LocalRect();
+  const Rect target = BoundsIn(*other, Shade()->node());
+  EXPECT_GT(hole.center.x - hole.size.x / 2, window.min.x);
+  EXPECT_GT(hole.center.y - hole.size.y / 2, window.min.y);
+  EXPECT_LT(hole.corner_radius, glm::length(target.Size()) / 2 * 0.9f);
+  // Still all around the target's middle, and as far out on the open sides as the circle.
+  EXPECT_LT(hole.center.y - hole.size.y / 2, target.Center().y);
+  EXPECT_NEAR(hole.center.x + hole.size.x / 2,
+              target.Center().x + glm::length(target.Size()) / 2 * 0.9f, 2);
+}
+
+TEST_F(TutorialHelperTest, ABubbleGrowsWithItsTextAndKeepsItClearOfTheButtonUnderIt) {
+  const auto text_room = [](Node& dialog) {
+    const Ref<Text> label = dialog.Find("bubble")->InChildren<Text>();
+    const Rect text = BoundsIn(label->node(), dialog);
+    const Rect hint = BoundsIn(*dialog.Find("tap_hint"), dialog);
+    const float text_bottom = text.Center().y - label->PreferredHeight() / 2;
+    return std::pair(text_bottom - hint.max.y, dialog.Find("bubble")->Size().y);
+  };
+  const Ref<Node> canvas = scene->node().Find("canvas");
+  const Ref<Node> short_one = TutorialHelper::CreateDialog(canvas, "Hello!", {0, 0});
+  const Ref<Node> long_one = TutorialHelper::CreateDialog(
+      canvas, "Three lines of words, and every one of them wide enough to need the whole bubble.",
+      {0, 0});
+  RunFor(kOpeningTime);  // popped in
+  const auto [short_room, short_height] = text_room(*short_one);
+  const auto [long_room, long_height] = text_room(*long_one);
+  EXPECT_GT(long_height, short_height);
+  EXPECT_GE(long_room, 10.f);
+  EXPECT_GT(short_room, long_room);
 }
 
 }  // namespace
