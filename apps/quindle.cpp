@@ -62,6 +62,7 @@ void RefuseDataFolder(Platform::Options options, const Platform::DataFolderError
   fmt::print(stderr, "quindle: {}\n", error.what());
   const Platform::TemporaryFolder scratch;
   options.data_dir = scratch.path();
+  options.preferences_in_memory = true;
   Platform::DesktopHost host(options);
   Engine::FrameLoop loop(host);
   ListenToWorld();

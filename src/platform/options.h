@@ -25,6 +25,9 @@ struct Options {
   std::string debug_code;
   // Words of the form key=value and whatever followed "--", for the game's own tools.
   std::vector<std::string> arguments;
+  // Not from the command line: preferences in memory, for a run that only tells the player why
+  // their data folder cannot be used, and that must show even when no disk takes a byte.
+  bool preferences_in_memory = false;
 };
 
 }  // namespace Platform

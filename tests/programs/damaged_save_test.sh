@@ -1,17 +1,69 @@
 #!/bin/bash
-# Each way of damaging the saved data: the game keeps the damaged file, starts from the copy that it
-# made at the start before, and says so before anything else.
+# Each way in which the saved data can be damaged, emptied, or kept from the game: the game keeps
+# what it found byte for byte, starts from the copy that it made at the start before, or changes
+# nothing when it cannot write, and says in the window what it did, even after a kill.
 # Usage: damaged_save_test.sh BUILD_FOLDER PLAY_FOLDER
 set -euo pipefail
 
 bin=$1/bin
 cd "$2"
 scratch=$(mktemp -d)
+chmod 755 "$scratch"
 trap 'rm -rf "$scratch"' EXIT
 data=$scratch/data
 file=$data/preferences.sqlite
+copy=$data/preferences-copy.sqlite
+kept=$data/preferences-damaged-1.sqlite
+
+# Root may write to any file, so another user stands for one who may not.
+other=()
+if ((EUID == 0)); then other=(setpriv --reuid=nobody --regid=nogroup --clear-groups --); fi
 
 drive() { "$bin/quindle-drive" --data-dir "$data" --optional optional.txt; }
+drive_as_other() { "${other[@]}" "$bin/quindle-drive" --data-dir "$data" --optional optional.txt; }
+# A disk with room for KILOBYTES more in any one file; the limit makes writes fail, not kill.
+drive_on_full_disk() { (trap '' XFSZ && ulimit -f "$1" && drive) 2>&1 | cat; }
+
+restored="Your saved game could not be read, so the game went back to the copy that it made when it \
+last started. The damaged file is kept as $kept"
+afresh="Your saved game could not be read, and there was no sound copy of it, so the game starts \
+afresh. The damaged file is kept as"
+unwritable="The game cannot write to its data folder, so it cannot keep your progress. Nothing in \
+the folder was changed. $data:"
+
+# Leaves a copy with 11 undos, made by a start, and 22 in the file.
+play_two_starts() {
+  rm -rf "$data"
+  drive <<END
+include mid_campaign.steps
+until chapter_scene
+set /boosters/booster_undo/number 11
+save
+END
+  drive <<END
+until chapter_scene
+set /boosters/booster_undo/number 22
+save
+END
+}
+
+# A database of another program, in the middle of a change: its journal is hot.
+make_foreign_journal() {
+  local other_file=$scratch/other.sqlite
+  rm -f "$other_file"*
+  sqlite3 "$other_file" "CREATE TABLE t (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL \
+SELECT i + 1 FROM n WHERE i < 40) INSERT INTO t SELECT randomblob(1000) FROM n"
+  { printf 'PRAGMA cache_size = 2;\nBEGIN;\nUPDATE t SET x = randomblob(1000);\n'; sleep 30; } |
+    sqlite3 "$other_file" &
+  local writer=$!
+  for _ in {1..100}; do
+    [[ -s $other_file-journal ]] && break
+    sleep 0.1
+  done
+  cp "$other_file-journal" "$scratch/foreign-journal"
+  kill -KILL $writer
+  wait $writer 2>/dev/null || true
+}
 
 # damage HOW
 damage() {
@@ -23,34 +75,169 @@ damage() {
     zeroed-header) dd if=/dev/zero of="$file" bs=100 count=1 conv=notrunc status=none ;;
     truncated) truncate --size=$((size / 3)) "$file" ;;
     wrong-file) cp optional.txt "$file" ;;
+    # What a crash or a full disk leaves on many file systems.
+    zero-bytes) : >"$file" ;;
+    empty-database) rm "$file" && sqlite3 "$file" "PRAGMA user_version = 1" ;;
+    emptied-table) sqlite3 "$file" "DELETE FROM preferences" ;;
+    link-to-zero) ln -sfn /dev/zero "$file" ;;
+    link-to-null) ln -sfn /dev/null "$file" ;;
+    dangling-link) ln -sfn "$scratch/nowhere" "$file" ;;
+    foreign-journal) damage torn && make_foreign_journal && cp "$scratch/foreign-journal" "$file-journal" ;;
   esac
 }
 
-for how in torn zeroed-header truncated wrong-file; do
-  echo "$how"
-  rm -rf "$data"
-  drive <<END
-include mid_campaign.steps
-until chapter_scene
-set /boosters/booster_undo/number 11
-save
-END
-  # This start makes the copy with 11 undos.
-  drive <<END
-until chapter_scene
-set /boosters/booster_undo/number 22
-save
-END
-  damage "$how"
-  cp "$file" "$scratch/damaged"
+# The file as found, for a link the place that it points to.
+found() { if [[ -L $1 ]]; then readlink "$1"; else cat "$1"; fi; }
+
+# Fails unless the file kept is the one found, and its journal with it.
+expect_kept() {
+  cmp <(found "$scratch/damaged") <(found "$kept")
+  if [[ -e $scratch/damaged-journal ]]; then cmp "$scratch/damaged-journal" "$kept-journal"; fi
+}
+
+remember_damage() {
+  rm -f "$scratch/damaged" "$scratch/damaged-journal"
+  cp -P "$file" "$scratch/damaged"
+  if [[ -e $file-journal ]]; then cp "$file-journal" "$scratch/damaged-journal"; fi
+}
+
+# The box, then the progress of the start before; and the next start says nothing more.
+expect_restored() {
   drive <<END
 until message_box_scene
-expect-text **/popup_desc Your saved game could not be read, so the game went back to the copy that it made when it last started. The damaged file is kept as $data/preferences-damaged-1.sqlite
+expect-text **/popup_desc $restored
 tap **/btn_green_long
 until chapter_scene
 expect /save/boosters/booster_undo/number 11
-restart
+END
+  expect_kept
+  drive <<END
+until chapter_scene
+expect-hidden **/popup_desc
+expect /save/boosters/booster_undo/number 11
+END
+}
+
+# The box of a folder that cannot be written, after which nothing has changed.
+expect_refused() {
+  cat <<END
+until message_box_scene
+expect-text **/popup_desc $unwritable $1
+tap **/btn_green_long
+END
+}
+
+for how in torn zeroed-header truncated wrong-file zero-bytes empty-database emptied-table \
+  link-to-zero link-to-null dangling-link foreign-journal; do
+  echo "$how"
+  play_two_starts
+  damage "$how"
+  remember_damage
+  expect_restored
+done
+
+echo "copy-is-a-link"
+play_two_starts
+rm "$file"
+ln -sfn /dev/null "$copy"
+drive >"$scratch/said" <<END
+until message_box_scene
+expect-text **/popup_desc $afresh $data/preferences-copy-damaged-1.sqlite
+tap **/btn_green_long
+state /save
+END
+[[ $(readlink "$data/preferences-copy-damaged-1.sqlite") == /dev/null ]]
+# A newcomer's save.
+! grep booster_undo "$scratch/said"
+
+echo "read-only, to root"
+play_two_starts
+chmod 444 "$file"
+drive <<END
+until chapter_scene
+expect-hidden **/popup_desc
+expect /save/boosters/booster_undo/number 22
+END
+
+if ((${#other[@]} > 0)); then
+  for how in read-only other-owner; do
+    echo "$how"
+    play_two_starts
+    chown -R nobody:nogroup "$data"
+    if [[ $how == read-only ]]; then chmod 444 "$file"; else chown root:root "$file"; fi
+    cp "$file" "$scratch/found"
+    expect_refused "preferences.sqlite cannot be written: Permission denied" | drive_as_other
+    cmp "$scratch/found" "$file"
+    [[ ! -e $kept ]]
+    chmod 644 "$file"
+    chown nobody:nogroup "$file"
+    drive_as_other <<END
+until chapter_scene
+expect-hidden **/popup_desc
+expect /save/boosters/booster_undo/number 22
+END
+  done
+fi
+
+echo "full disk during the restore"
+play_two_starts
+damage torn
+remember_damage
+for room in 0 1; do
+  expect_refused "cannot put the copy in place of preferences.sqlite: disk I/O error" |
+    drive_on_full_disk $room
+  cmp "$scratch/damaged" "$file"
+  [[ ! -e $kept ]]
+done
+expect_restored
+
+echo "full disk after the damaged file was moved"
+play_two_starts
+damage torn
+rm "$copy"
+remember_damage
+drive_on_full_disk 1 <<END
+until message_box_scene
+expect-text **/popup_desc The game cannot write to its data folder, so it cannot keep your progress. $data: preferences.sqlite: disk I/O error. Your saved game could not be read, and is kept as $kept
+END
+expect_kept
+drive <<END
+until message_box_scene
+expect-text **/popup_desc $afresh $kept
+tap **/btn_green_long
+END
+expect_kept
+
+echo "kill before OK"
+play_two_starts
+damage torn
+remember_damage
+{ printf 'until message_box_scene\nstate /save/boosters/booster_undo/number\n'; sleep 60; } |
+  drive >"$scratch/said" &
+game=$!
+for _ in {1..600}; do
+  [[ -s $scratch/said ]] && break
+  sleep 0.1
+done
+kill -KILL $game
+wait $game || true
+grep -x 11 "$scratch/said"
+expect_restored
+
+echo "copy cannot be written"
+play_two_starts
+rm "$copy"
+mkdir -p "$copy/in the way"
+drive 2>"$scratch/said" <<END
+until chapter_scene
+until-shown /**/toast_message_ui
+expect-text /**/toast_message_ui/**/label The game can't keep a spare copy of your saved game. Is the disk full?
+expect /save/boosters/booster_undo/number 22
+END
+grep "error: the spare copy of the saved game cannot be kept" "$scratch/said"
+rm -r "$copy"
+drive <<END
 until chapter_scene
 END
-  cmp "$scratch/damaged" "$data/preferences-damaged-1.sqlite"
-done
+sqlite3 "$copy" "SELECT value FROM preferences WHERE key = '_Kestrum_GameData.dat'" |
+  grep -q '"booster_undo":{"number":22}'

@@ -77,7 +77,8 @@ std::optional<std::string> Refusal(const fs::path& file) {
   return fmt::format("{} cannot be written: {}", file.filename().string(), std::strerror(errno));
 }
 
-// Writes a snapshot of `source` to `target`, which is no file that anyone reads.
+// Writes a snapshot of `source` to `target`, which is no file that anyone reads. A failure gives
+// SQLite's words.
 Status WriteSnapshot(sqlite3* source, const fs::path& target) {
   RemoveWithSideFiles(target);  // left by a run that died while writing it
   SqliteDatabase copy = Open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -88,7 +89,7 @@ Status WriteSnapshot(sqlite3* source, const fs::path& target) {
   copy.reset();
   if (!copied || !finished) {
     RemoveWithSideFiles(target);
-    return Status::Failure(fmt::format("cannot write {}: {}", target.string(), said));
+    return Status::Failure(said);
   }
   SyncFile(target);
   return Status::Ok();
@@ -98,7 +99,9 @@ Status WriteSnapshot(sqlite3* source, const fs::path& target) {
 // is always either the old file or the whole new one.
 Status Snapshot(sqlite3* source, const fs::path& target) {
   const fs::path temporary = WithSuffix(target, ".new");
-  if (Status written = WriteSnapshot(source, temporary); !written) return written;
+  if (const Status written = WriteSnapshot(source, temporary); !written) {
+    return Status::Failure(fmt::format("cannot write {}: {}", target.string(), written.error()));
+  }
   std::error_code renamed;
   fs::rename(temporary, target, renamed);
   if (renamed) {
@@ -240,7 +243,10 @@ std::optional<Recovery> PreferencesFile::StartFromCopy(Recovery recovery) const 
     // Restored beside the file first, so that a folder that refuses it leaves all as it was.
     const fs::path restored = WithSuffix(file, ".new");
     const Status written = WriteSnapshot(Open(copy_file, SQLITE_OPEN_READONLY).get(), restored);
-    if (!written) throw CannotWrite(file, written.error());
+    if (!written) {
+      throw CannotWrite(file, fmt::format("cannot put the copy in place of {}: {}",
+                                          file.filename().string(), written.error()));
+    }
     recovery.start = Recovery::Start::kFromCopy;
     try {
       NoteRecovery(recovery);

@@ -30,7 +30,7 @@ class DesktopHost final : public Host {
   Clock& clock() override { return system_clock; }
   Random& random() override { return random_source; }
   Storage& storage() override { return file_storage; }
-  Preferences& preferences() override { return stored_preferences; }
+  Preferences& preferences() override { return *stored_preferences; }
   HttpClient& http() override { return http_client; }
   LinkOpener& links() override { return link_opener; }
   Clipboard& clipboard() override { return sdl_clipboard; }
@@ -49,7 +49,7 @@ class DesktopHost final : public Host {
   SdlWindow sdl_window;
   SdlGraphics sdl_graphics{run_options.headless ? nullptr : sdl_window.handle()};
   FreeTypeFonts system_fonts;
-  SqlitePreferences stored_preferences{data_folder.PreferencesFile()};
+  std::unique_ptr<Preferences> stored_preferences;
   CurlTransport transport;
   HttpClient http_client{transport};
   DesktopLinkOpener link_opener;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/common/curl_transport.h"
 #include "platform/common/data_folder.h"
 #include "platform/common/sqlite_preferences.h"
@@ -15,9 +17,15 @@ class PersistentHost final : public HeadlessHost {
     online_client.SetOffline(options.offline);
     if (!options.data_dir.empty())
       mutable_device().unique_id = data_folder.DeviceId(device().unique_id);
+    if (!options.preferences_in_memory) {
+      stored_preferences.emplace(data_folder.PreferencesFile(), Durability::kCached);
+    }
   }
 
-  Preferences& preferences() override { return stored_preferences; }
+  Preferences& preferences() override {
+    return stored_preferences ? static_cast<Preferences&>(*stored_preferences)
+                              : HeadlessHost::preferences();
+  }
   HttpClient& http() override {
     return options().server.empty() ? HeadlessHost::http() : online_client;
   }
@@ -25,7 +33,11 @@ class PersistentHost final : public HeadlessHost {
   // Leaves only what would outlast the process: stored data, the wall clock, the settings of the
   // machine.
   void Reboot() {
-    stored_preferences.Reload();
+    if (stored_preferences) {
+      stored_preferences->Reload();
+    } else {
+      memory_preferences().Reload();
+    }
     clock().RestartRealTime();
     window().Restore();
     window().PollEvents();
@@ -34,7 +46,7 @@ class PersistentHost final : public HeadlessHost {
 
  private:
   DataFolder data_folder{storage().WritableRoot()};
-  SqlitePreferences stored_preferences{data_folder.PreferencesFile(), Durability::kCached};
+  std::optional<SqlitePreferences> stored_preferences;
   CurlTransport transport;
   HttpClient online_client{transport};
 };

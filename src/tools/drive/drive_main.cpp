@@ -83,6 +83,7 @@ void Run(const CommandLineOptions& options) {
     refused.emplace(error);
     Platform::Options elsewhere = options.game;
     elsewhere.data_dir = refused->scratch.path();
+    elsewhere.preferences_in_memory = true;
     built.emplace(elsewhere);
   }
   Driver& driver = *built;

@@ -7,7 +7,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
 #include "platform/common/files.h"
+#include "platform/common/hash.h"
 #include "platform/common/sqlite_preferences.h"
 #include "platform/common/temporary_folder.h"
 
@@ -55,6 +61,24 @@ void ReplaceWithOtherDatabase(const fs::path& file) {
 void ReplaceWithFolder(const fs::path& file) {
   fs::remove(file);
   fs::create_directory(file);
+}
+
+// A device in place of the file, as a careless link leaves.
+void LinkToZero(const fs::path& file) {
+  fs::remove(file);
+  fs::create_symlink("/dev/zero", file);
+}
+
+void LinkToNothing(const fs::path& file) {
+  fs::remove(file);
+  fs::create_symlink(file.parent_path() / "nowhere", file);
+}
+
+void Execute(const fs::path& file, const std::string& sql) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(database);
 }
 
 struct Damage {
@@ -128,20 +152,123 @@ TEST_P(PreferencesFileTest, ADamagedCopyIsKeptTooAndTheGameStartsAfresh) {
   EXPECT_TRUE(Kept(folder.path() / "preferences-copy-damaged-1.sqlite") == damaged_copy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, PreferencesFileTest,
-                         testing::Values(Damage{"TornPages", TearPages},
-                                         Damage{"ZeroedHeader", ZeroHeader},
-                                         Damage{"Truncated", Truncate},
-                                         Damage{"Text", ReplaceWithText},
-                                         Damage{"OtherDatabase", ReplaceWithOtherDatabase},
-                                         Damage{"Folder", ReplaceWithFolder}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Damages, PreferencesFileTest,
+    testing::Values(Damage{"TornPages", TearPages}, Damage{"ZeroedHeader", ZeroHeader},
+                    Damage{"Truncated", Truncate}, Damage{"Text", ReplaceWithText},
+                    Damage{"OtherDatabase", ReplaceWithOtherDatabase},
+                    Damage{"Folder", ReplaceWithFolder}, Damage{"LinkToZero", LinkToZero},
+                    Damage{"LinkToNothing", LinkToNothing}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class PreferencesFileOtherTest : public testing::Test {
  protected:
   TemporaryFolder folder;
   fs::path file = folder.path() / "preferences.sqlite";
+  fs::path copy = folder.path() / "preferences-copy.sqlite";
 };
+
+// What a crash or a full disk leaves, or what holds no values at all.
+const std::vector<Damage> kEmptyings{
+    {"ZeroBytes", [](const fs::path& file) { fs::resize_file(file, 0); }},
+    {"NoTable", [](const fs::path& file) { Execute(file, "DROP TABLE preferences"); }},
+    {"NoRows", [](const fs::path& file) { Execute(file, "DELETE FROM preferences"); }},
+};
+
+TEST_F(PreferencesFileOtherTest, AnEmptyFileIsDamagedWhenTheCopyHoldsValues) {
+  for (const Damage& emptying : kEmptyings) {
+    SCOPED_TRACE(emptying.name);
+    fs::remove_all(folder.path());
+    fs::create_directories(folder.path());
+    SqlitePreferences(file).SetInt("coins", 1);
+    SqlitePreferences(file).SetInt("coins", 2);
+    emptying.damage(file);
+    const std::string emptied = ReadFile(file).value();
+    {
+      SqlitePreferences preferences(file);
+      ASSERT_TRUE(preferences.recovery());
+      EXPECT_EQ(preferences.recovery()->start, Start::kFromCopy);
+      EXPECT_EQ(preferences.GetInt("coins"), 1);
+      EXPECT_EQ(ReadFile(preferences.recovery()->kept_as), emptied);
+      preferences.ForgetRecovery();
+    }
+    // Nor did that start write its empty state over the copy.
+    EXPECT_EQ(SqlitePreferences(copy).GetInt("coins"), 1);
+
+    // With nothing to lose, it is a newcomer's file.
+    SqlitePreferences(file).DeleteAll();
+    fs::remove(copy);
+    emptying.damage(file);
+    EXPECT_FALSE(SqlitePreferences(file).recovery());
+  }
+}
+
+TEST_F(PreferencesFileOtherTest, TheCopyNeverGoesBackToAnEmptyState) {
+  SqlitePreferences(file).SetInt("coins", 1);
+  SqlitePreferences(file).SetInt("coins", 2);
+  const std::string kept = ReadFile(copy).value();
+  const fs::path other = folder.path() / "other.sqlite";
+  Execute(other, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value, digest TEXT)");
+  sqlite3* empty = nullptr;
+  sqlite3_open(other.c_str(), &empty);
+  EXPECT_TRUE(PreferencesFile(file).KeepCopyOf(empty));
+  sqlite3_close(empty);
+  EXPECT_EQ(ReadFile(copy), kept);
+}
+
+TEST_F(PreferencesFileOtherTest, TheNoticeOfARecoveryIsDueUntilThePlayerHasSeenIt) {
+  SqlitePreferences(file).SetInt("coins", 1);
+  SqlitePreferences(file).SetInt("coins", 2);
+  ReplaceWithText(file);
+  fs::path kept;
+  {
+    const SqlitePreferences preferences(file);
+    ASSERT_TRUE(preferences.recovery());
+    kept = preferences.recovery()->kept_as;
+  }
+  // As after a crash before the player pressed OK.
+  SqlitePreferences again(file);
+  ASSERT_TRUE(again.recovery());
+  EXPECT_EQ(again.recovery()->start, Start::kFromCopy);
+  EXPECT_EQ(again.recovery()->kept_as, kept);
+  EXPECT_THAT(again.recovery()->problem, testing::Not(testing::IsEmpty()));
+  again.ForgetRecovery();
+  EXPECT_FALSE(again.recovery());
+  EXPECT_FALSE(SqlitePreferences(file).recovery());
+}
+
+TEST_F(PreferencesFileOtherTest, DigestsHoldForEveryStoredValueAndInTheFormerFormToo) {
+  {
+    SqlitePreferences preferences(file);
+    // SQLite keeps it as NULL.
+    preferences.SetFloat("nan", std::nanf(""));
+    preferences.SetFloat("huge", 3.4e38f);
+    preferences.SetInt("least", std::numeric_limits<int>::min());
+    preferences.SetString("text", std::string("a\0b", 3));
+  }
+  EXPECT_FALSE(PreferencesFile::Problem(file));
+
+  // A file of the release before, whose digests were of values formatted as text.
+  Execute(file,
+          "UPDATE preferences SET digest = '" +
+              Hash128(fmt::format("{}\n{}\n{}", "least", 1, std::numeric_limits<int>::min())) +
+              "' WHERE key = 'least'");
+  EXPECT_FALSE(PreferencesFile::Problem(file));
+  Execute(file, "UPDATE preferences SET value = 7 WHERE key = 'least'");
+  EXPECT_TRUE(PreferencesFile::Problem(file));
+}
+
+TEST_F(PreferencesFileOtherTest, AFileWithAnotherColumnStaysWritable) {
+  SqlitePreferences(file).SetInt("coins", 1);
+  Execute(file, "ALTER TABLE preferences ADD COLUMN written_by TEXT");
+  {
+    SqlitePreferences preferences(file);
+    EXPECT_FALSE(preferences.recovery());
+    preferences.SetInt("coins", 2);
+    EXPECT_TRUE(preferences.Flush());
+  }
+  EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 2);
+}
 
 TEST_F(PreferencesFileOtherTest, WithoutACopyTheDamagedFileIsKeptAndTheGameStartsAfresh) {
   ASSERT_TRUE(ReplaceFile(file, "not a database at all", Durability::kCached));

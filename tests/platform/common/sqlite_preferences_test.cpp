@@ -89,5 +89,20 @@ TEST_F(SqlitePreferencesTest, AFullDiskIsReportedAndTheNextFlushTriesAgain) {
   EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 2);
 }
 
+TEST_F(SqlitePreferencesTest, ACopyThatCannotBeWrittenIsReportedAndTriedAgain) {
+  StoreOld();
+  const std::filesystem::path copy = folder.path() / "preferences-copy.sqlite";
+  std::filesystem::remove(copy);
+  std::filesystem::create_directories(copy / "in the way");
+  SqlitePreferences preferences(file);
+  EXPECT_FALSE(preferences.CopyStatus());
+  EXPECT_FALSE(preferences.KeepCopy());
+
+  std::filesystem::remove_all(copy);
+  EXPECT_TRUE(preferences.KeepCopy());
+  EXPECT_TRUE(preferences.CopyStatus());
+  EXPECT_EQ(SqlitePreferences(copy).GetInt("coins"), 1);
+}
+
 }  // namespace
 }  // namespace Platform
