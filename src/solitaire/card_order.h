@@ -7,11 +7,15 @@ namespace Quindle::CardOrder {
 inline constexpr int kStep = 20;  // from one card of a stack to the next
 inline constexpr int kFirstOnDesk = 50;
 inline constexpr int kPileTop = 2500;
-inline constexpr int kReturning = 2500;  // added to a card's own while it flies back to the board
 inline constexpr int kOnStage = 2750;    // a card that puts on a show
 inline constexpr int kFromStage = 2780;  // the cards that it deals
 inline constexpr int kUnderScreen = 2799;
 inline constexpr int kOverScreen = 2801;
+// A card in flight over the board passes over the screen's counters and buttons, yet under any
+// screen over it, in one of these slots. Each flight takes the next, so a later passes over an
+// earlier.
+inline constexpr int kInFlight = kOverScreen;
+inline constexpr int kFlightSlots = 14;
 inline constexpr int kOverTips = 16383;
 
 }  // namespace Quindle::CardOrder

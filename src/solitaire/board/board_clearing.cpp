@@ -8,6 +8,7 @@
 #include "solitaire/solitaire_board.h"
 #include "solitaire/steps/desk_steps.h"
 #include "solitaire/systems/disable_system.h"
+#include "solitaire/systems/right_hand_system.h"
 
 namespace Quindle {
 
@@ -37,8 +38,13 @@ void SolitaireBoard::SendToFoundation(Poker& poker, Tween (*plain_flight)(Poker&
   DestoryDeskLogicPoker(poker);
   if (horizontal_moving_board) horizontal_moving_board->MovingBoard();
 
+  // High jumps and whirls pass the counters along the top.
+  CardFlights::Lift(poker);
   const Tween flight = item ? FlyThroughLock(poker, *item) : plain_flight(poker);
-  flight.OnComplete(poker.Guard([&poker] { poker.PokerEated(); }));
+  flight.OnComplete(poker.Guard([this, &poker] {
+    right_hand_system->Landed(poker);
+    poker.PokerEated();
+  }));
   disable_system->DisableUndo(flight.Duration());
   if (!poker.poker_ropes.empty()) disable_system->Disable(flight.Duration() + kRopeBlockMargin);
   step_buffer_system.AppendBuffer<RightEatStepBuffer>();

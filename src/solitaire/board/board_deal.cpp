@@ -1,4 +1,5 @@
 #include "framework/audio/my_audio_helper.h"
+#include "framework/scenes/curtain.h"
 #include "framework/scenes/input_lock.h"
 #include "solitaire/board/card_flights.h"
 #include "solitaire/obstacles/horizontal_moving_board.h"
@@ -23,9 +24,10 @@ constexpr Vec3 kDealerRotation{90, 90, 0};
 
 Routine SolitaireBoard::StartShuffleLogic() {
   InputLock lock(*this);
-  // The screen is laid out and has been seen before the first card moves.
+  // The screen is laid out and has been seen before the first card moves, with nothing over it.
   co_await EndOfFrame();
   co_await EndOfFrame();
+  co_await Until([] { return !Curtain::InSight(); });
   for (const Ref<Poker>& poker : desk_pokers) {
     poker->node().SetActive(true);
     poker->IsDownPoker = IsDownPoker(*poker);

@@ -44,6 +44,10 @@ constexpr Vec3 kKnockDistance{1.5f, 2, 0};
 constexpr float kFallTime = 2;
 constexpr float kFallDepth = -9;  // in the world
 
+struct FlightSlots {
+  int next = 0;
+};
+
 constexpr float kShakeAngle = 10;
 constexpr float kShakeTime = 0.05f;
 constexpr int kShakes = 3;
@@ -84,7 +88,23 @@ float TumbleAngle() {
 
 }  // namespace
 
-Tween Deal(Poker& poker) { return SlideToLevelPlace(poker, kDealTime); }
+void Lift(Poker& poker) {
+  int& next = PerWorld<FlightSlots>().next;
+  poker.UpdateZIndex(CardOrder::kInFlight + CardOrder::kStep * next);
+  next = (next + 1) % CardOrder::kFlightSlots;
+}
+
+bool IsLifted(const Poker& poker) {
+  return poker.sorting_order >= CardOrder::kInFlight && IsTweening(&poker);
+}
+
+// It comes down from above the view, past the counters along the top.
+Tween Deal(Poker& poker) {
+  Lift(poker);
+  return SlideToLevelPlace(poker, kDealTime).OnComplete(poker.Guard([&poker] {
+    poker.UpdateZIndex(poker.card_config.sorting_order);
+  }));
+}
 
 Tween JumpToFoundation(Poker& poker) {
   return Jump(poker, Vec3(0), kFullTurn * SpinDirection(poker.node()), poker.HandScale());

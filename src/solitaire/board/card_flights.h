@@ -17,6 +17,12 @@ inline constexpr float kJumpTime = 0.7f;
 inline constexpr float kTurnTime = 0.4f;
 inline constexpr float kUndrawTime = 0.7f;
 
+// Draws the card over the screen until a flight lands it, which then gives it its own order again.
+void Lift(Poker& poker);
+// Whether a flight carries the card over the screen now. A pile that orders its cards leaves such
+// a one be, or it would drop under the screen's counters on its way.
+bool IsLifted(const Poker& poker);
+
 // From the dealer to its place on the board.
 Tween Deal(Poker& poker);
 // A played card's somersault onto the foundation pile, and its way back.

@@ -12,6 +12,7 @@
 #include "framework/localization/localization_helper.h"
 #include "framework/scenes/base_scene.h"
 #include "framework/scenes/ui_effect_helper.h"
+#include "solitaire/board/board_stage.h"
 #include "solitaire/card_order.h"
 #include "solitaire/deck/my_poker_helper.h"
 #include "solitaire/solitaire_board.h"
@@ -107,13 +108,17 @@ void JackpotPoker::FlyToPlace() {
     curve.push_back(card.Parent()->WorldToLocal((card.WorldPosition() + bend) * Vec3(side, 1, 1)));
   }
   curve.push_back(card_config.position);
+  // Under a cover in the next part of a tall board it leaves the view past the counters, over them.
+  const bool place_in_sight =
+      BoardStage::Presence(Vec2(card.Parent()->LocalToWorld(card_config.position))) > 0;
 
   NewFlight()
       .Append(TransformExtension::DOLocalBeizer(card, kFlightTime, curve))
       .Join(card.ScaleTo(1, kBankTime))
       .Join(card.RotateTo(kBankAngle * side, kBankTime))
       .Insert(kBankTime, card.RotateTo(card_config.angle, kFlightTime - kBankTime))
-      .InsertCallback(kTuckTime, Guard([this] { UpdateZIndex(card_config.sorting_order); }))
+      .InsertCallback(place_in_sight ? kTuckTime : kFlightTime,
+                      Guard([this] { UpdateZIndex(card_config.sorting_order); }))
       .OnComplete([] { MyAudioHelper::PlaySound("wild_input"); });
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/audio/my_audio_helper.h"
 #include "solitaire/board/card_flights.h"
-#include "solitaire/card_order.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/left_hand_system.h"
@@ -13,9 +12,9 @@ namespace {
 
 constexpr float kSlideBlockTime = 0.6f;
 
-// The card is back on the board at once, and drawn above it until it has arrived.
+// The card is back on the board at once, and drawn above it and the screen until it has arrived.
 void ReturnToDesk(SolitaireBoard& board, Poker& poker, Tween (*flight)(Poker&)) {
-  poker.UpdateZIndex(poker.card_config.sorting_order + CardOrder::kReturning);
+  CardFlights::Lift(poker);
   board.AppendPoker(poker);
   flight(poker).OnComplete(poker.Guard([&poker] { poker.solitaire_board->PokerReturned(poker); }));
 }

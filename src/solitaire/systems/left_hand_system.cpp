@@ -8,6 +8,7 @@
 #include "framework/extensions/number_text.h"
 #include "framework/helpers/loader_helper.h"
 #include "framework/helpers/log_helper.h"
+#include "solitaire/board/card_flights.h"
 #include "solitaire/card_order.h"
 #include "solitaire/deck/my_poker_helper.h"
 #include "solitaire/solitaire_board.h"
@@ -157,7 +158,9 @@ void LeftHandSystem::UpdatePoker() {
 }
 
 void LeftHandSystem::UpdateLayer() {
-  for (int i = 0; i < Count(); ++i) hand_pokers[i]->UpdateZIndex(OrderOfSlot(i));
+  for (int i = 0; i < Count(); ++i) {
+    if (!CardFlights::IsLifted(*hand_pokers[i])) hand_pokers[i]->UpdateZIndex(OrderOfSlot(i));
+  }
 }
 
 Vec3 LeftHandSystem::SlotOf(const Poker& poker) const { return Slot(IndexOf(poker)); }

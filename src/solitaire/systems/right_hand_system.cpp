@@ -1,6 +1,7 @@
 #include "solitaire/systems/right_hand_system.h"
 
 #include "engine/core/component_registry.h"
+#include "solitaire/board/card_flights.h"
 #include "solitaire/card_order.h"
 #include "solitaire/deck/my_poker_helper.h"
 #include "solitaire/pokers/wild_poker.h"
@@ -24,6 +25,11 @@ void RightHandSystem::EatPoker(Poker& poker) {
   poker.node().SetParent(node(), Keep::kWorld);
 }
 
+void RightHandSystem::Landed(Poker& poker) {
+  poker.UpdateZIndex(CardOrder::kPileTop);
+  UpdateLayer();
+}
+
 Ref<Poker> RightHandSystem::PopPoker() {
   const Ref<Poker> poker = LastPoker();
   if (poker) hand_pokers.pop_back();
@@ -38,7 +44,8 @@ void RightHandSystem::UpdateLayer() {
     Poker& poker = *hand_pokers[hand_pokers.size() - depth];
     const bool shown = depth <= kShownPokers || !covered;
     poker.node().SetActive(shown);
-    if (shown) poker.UpdateZIndex(CardOrder::kPileTop - CardOrder::kStep * depth);
+    if (shown && !CardFlights::IsLifted(poker))
+      poker.UpdateZIndex(CardOrder::kPileTop - CardOrder::kStep * depth);
     covered = covered || !IsTweening(poker);
   }
 }

@@ -21,6 +21,8 @@ class RightHandSystem final : public Component {
   // Makes it the top card. It keeps its place in the world; the caller flies it in.
   void EatPoker(Poker& poker);
   void FlyPoker(Poker& poker) { EatPoker(poker); }
+  // A card that flew in over the screen takes its place among the others.
+  void Landed(Poker& poker);
   // Takes the top card off; null when there is none.
   Ref<Poker> PopPoker();
   void UpdateLayer();

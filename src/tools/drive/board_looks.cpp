@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <ranges>
 
 #include "engine/core/misses.h"
 #include "engine/core/scene_tree.h"
+#include "engine/ui/canvas.h"
 #include "framework/scenes/base_scene.h"
+#include "framework/scenes/curtain.h"
 #include "solitaire/board/board_stage.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
@@ -21,7 +24,7 @@ namespace {
 using namespace Quindle;
 
 // The level in play, once it is dealt and until it ends: before the first draw cards still wait at
-// the dealer, they fly in under the counters, and at the end they leave as they will.
+// the dealer or fly in, and at the end they leave as they will.
 Ref<SolitaireBoard> RunningBoard() {
   const Ref<SolitaireBoard> board = PerWorld<LatestLevel>().board;
   return board && board->game_state == GameState::kRunning ? board : nullptr;
@@ -89,26 +92,66 @@ std::vector<TutorialSubject> TopCounters(const SolitaireBoard& board) {
   return counters;
 }
 
+// The order that the canvases around a node give what it draws, as the drawing works it out.
+int DrawingOrder(const Node& node) {
+  std::vector<const Node*> line;
+  for (const Node* step = &node; step; step = step->Parent().Get()) line.push_back(step);
+  int order = 0;
+  for (const Node* step : std::views::reverse(line)) {
+    const Ref<Canvas> canvas = step->Get<Canvas>();
+    if (!canvas) continue;
+    order = canvas->Mode() == CanvasMode::kNested ? order + canvas->order : canvas->order;
+  }
+  return order;
+}
+
 }  // namespace
 
+// A card at rest must leave the counters along the top in sight, and one in flight must pass over
+// them: from the dealer, on the arc of a jump, or on its way into the draw pile.
 void RecordCardsUnderCounters() {
-  const Ref<SolitaireBoard> board = RunningBoard();
-  // Cards pass the counters while the board scrolls.
-  if (!board || !board->play_scene || board->IsScrolling()) return;
+  const Ref<SolitaireBoard> board = PerWorld<LatestLevel>().board;
+  if (!board || !board->play_scene || board->game_state == GameState::kOver) return;
+  const bool running = board->game_state == GameState::kRunning;
   const std::vector<TutorialSubject> counters = TopCounters(*board);
-  for (const Ref<Poker>& poker : board->desk_pokers) {
-    // A taller window has the next part of a tall board behind its counters, out of sight.
-    if (!AtRest(poker) || BoardStage::Presence(Vec2(poker->node().WorldPosition())) <= 0) {
+  std::vector<std::pair<Ref<Poker>, bool>> cards;
+  for (const Ref<Poker>& poker : board->desk_pokers) cards.emplace_back(poker, true);
+  for (const auto* pile :
+       {&board->left_hand_system->hand_pokers, &board->right_hand_system->hand_pokers}) {
+    for (const Ref<Poker>& poker : *pile) cards.emplace_back(poker, false);
+  }
+  for (const auto& [poker, on_desk] : cards) {
+    if (!poker || !poker->node().IsActiveInHierarchy()) continue;
+    const bool at_rest = AtRest(poker);
+    const bool flying = IsTweening(poker.Get()) || IsTweening(&poker->node());
+    if (!at_rest && !flying) continue;  // it turns over where it lies
+    // Cards wait at the dealer before the first draw, and pass the counters while the board
+    // scrolls. A taller window has the next part of a tall board behind its counters, out of sight.
+    if (at_rest && (!running || !on_desk || board->IsScrolling() ||
+                    BoardStage::Presence(Vec2(poker->node().WorldPosition())) <= 0)) {
       continue;
     }
     const TutorialSubject card{"", poker->node(), Vec2(0), poker->half_extents};
     for (const TutorialSubject& counter : counters) {
       if (!card.WorldBox()->Overlaps(*counter.WorldBox())) continue;
-      RecordMiss("under-counter",
-                 fmt::format("level {}: card {} lies under {}", board->solitaire_start.play_level,
-                             poker->level_index.value_or(-1), counter.name));
+      if (!at_rest && poker->sorting_order > DrawingOrder(*counter.space)) continue;
+      RecordMiss(
+          "under-counter",
+          fmt::format("level {}: card {} {} under {}", board->solitaire_start.play_level,
+                      poker->level_index.value_or(-1), at_rest ? "lies" : "flies", counter.name));
     }
   }
+}
+
+void RecordCurtainOverDeal() {
+  const Ref<SolitaireBoard> board = PerWorld<LatestLevel>().board;
+  if (!board || board->game_state != GameState::kStart || !Lumbrix::Curtain::InSight()) return;
+  const auto dealt = [](const Ref<Poker>& poker) {
+    return poker && poker->node().IsActiveInHierarchy();
+  };
+  if (std::ranges::none_of(board->desk_pokers, dealt)) return;
+  RecordMiss("curtain", fmt::format("level {}: the cards are dealt with the curtain in sight",
+                                    board->solitaire_start.play_level));
 }
 
 }  // namespace Drive

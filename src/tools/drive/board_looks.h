@@ -10,7 +10,10 @@ namespace Drive {
 void RecordHiddenSubjects();
 // A card that nothing moves any more but that is seen slanted (`askew`).
 void RecordCardsLeftAskew();
-// A card at rest under one of the counters along the top (`under-counter`).
+// A card at rest under one of the counters along the top, or one in flight drawn below it
+// (`under-counter`).
 void RecordCardsUnderCounters();
+// Cards dealt while the curtain between two screens is still in sight (`curtain`).
+void RecordCurtainOverDeal();
 
 }  // namespace Drive

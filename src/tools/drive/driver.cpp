@@ -26,6 +26,7 @@ void LookAtScreen() {
   RecordHiddenSubjects();
   RecordCardsLeftAskew();
   RecordCardsUnderCounters();
+  RecordCurtainOverDeal();
 }
 
 }  // namespace

@@ -99,6 +99,39 @@ TEST_F(MyEffectHelperTest, TextsFromOnePlaceStackUpInsteadOfCoveringOneAnother) 
   EXPECT_NEAR(overlay.Child(1)->WorldPosition().y, -2, 0.01f);
 }
 
+TEST_F(MyEffectHelperTest, TextsPassLabelsInSightAboveOrBelowWithoutLandingOnThem) {
+  // A tip's sentence just above where a card pays, and a counter at the top of the view.
+  Node& canvas = OpenCanvas(R"({"name": "tip", "position": [0, 60], "size": [700, 50],
+      "components": {"Text": {"text": "Tap the wild card to play it on any card"}}},
+      {"name": "counter", "position": [600, 500], "size": [300, 60],
+       "components": {"Text": {"text": "18,000"}}})");
+  const Node& overlay = UIEffectHelper::Get().node();
+  MyEffectHelper::FlyBooster("booster_coins", 15, {0, 0});
+  MyEffectHelper::FlyBooster("booster_coins", 20, {6, 4.4f});
+  // A payout that starts below a banner and rises into it.
+  MyEffectHelper::FlyBooster("booster_coins", 210, {-6, -1.3f});
+  MyEffectHelper::FlyEffect("fly_effect_label_ui", "Streak Bonus", "70 x3", {-6, 0});
+  const auto box = [&](const Node& node) { return BoundsIn(node, overlay); };
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.min, b.min);
+    const Vec2 high = glm::min(a.max, b.max);
+    return high.x - low.x > 1 && high.y - low.y > 1;
+  };
+  const Rect tip = box(*canvas.Find("tip"));
+  const Rect counter = box(*canvas.Find("counter"));
+  // As long as they rise.
+  for (int frame = 0; frame < 30; ++frame) {
+    const Rect fifteen = box(*overlay.Child(0));
+    const Rect twenty = box(*overlay.Child(1));
+    ASSERT_FALSE(overlaps(fifteen, tip)) << frame;
+    ASSERT_FALSE(overlaps(twenty, counter)) << frame;
+    ASSERT_FALSE(overlaps(box(*overlay.Child(2)), box(*overlay.Child(3)))) << frame;
+    Step();
+  }
+  EXPECT_GT(box(*overlay.Child(0)).min.y, tip.max.y) << "it rose past the sentence";
+  EXPECT_LT(box(*overlay.Child(1)).max.y, counter.min.y) << "above would leave the view";
+}
+
 TEST_F(MyEffectHelperTest, ABubbleTakesTheBackKeyAndClosesOnce) {
   int scene_backs = 0;
   widget.InParents<BaseScene>()->on_esc_click = [&] { ++scene_backs; };

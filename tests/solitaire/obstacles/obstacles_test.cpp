@@ -158,6 +158,28 @@ TEST_F(ObstaclesTest, AWideWindowShowsNoMoreOfAWideBoardThanAnyOther) {
   EXPECT_EQ(shown(4), 1);
 }
 
+// A tall window shows the dealer and the piles, which lie beyond what the board may show.
+TEST_F(ObstaclesTest, ACardFliesUnfadedToAPlaceInSightAndALockFadesByItsOwnSize) {
+  PerWorld<View>().SetScreenSize({2520, 1080});
+  start.level_config.locks = {
+      {.position = {7.6f, 1}, .locks = {{"color", 0}}, .back = {{8, 1}, 6, 3}}};
+  BeginDeal({Card(6, -8), Card(7, -6), Card(8, 8)}, {5});
+  const auto shown = [&](const Node& thing) {
+    const Ref<StageFade> fade = thing.Get<StageFade>();
+    return fade ? fade->alpha : 1;
+  };
+  RunUntil([&] { return IsTweening(pokers[2].Get()); });
+  Step();
+  EXPECT_LT(BoardStage::Presence(Vec2(pokers[2]->node().WorldPosition())), 0.1f)
+      << "still beyond the top";
+  EXPECT_EQ(shown(pokers[2]->node()), 1);
+  RunUntil([&] { return board->game_state != GameState::kStart; });
+  // Its centre lies well inside, but its far side beyond the edge of a 16:9 window.
+  const float lock = shown(board->desk_locks[0]->node());
+  EXPECT_GT(lock, 0);
+  EXPECT_LT(lock, 1);
+}
+
 TEST_F(ObstaclesTest, CardsThatStartUncoveredActOnAWideBoardToo) {
   Deal({Card(0, 0, 1, kWildCard), Card(2, 2, 1, "step"), Card(9, 4, 1, "ladybug"),
         Card(9, 12, 1, "ladybug")},
