@@ -21,6 +21,7 @@
 #include "solitaire/tutorial/tutorial_subject.h"
 #include "solitaire/tutorial/tutorial_system.h"
 #include "tools/drive/command.h"
+#include "tools/drive/language_check.h"
 
 namespace Drive {
 namespace {
@@ -131,6 +132,7 @@ void LookAtScreen() {
   RecordHiddenSubjects();
   RecordCardsLeftAskew();
   RecordCardsUnderCounters();
+  RecordUntranslatedTexts();
 }
 
 }  // namespace
