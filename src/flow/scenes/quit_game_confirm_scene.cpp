@@ -15,15 +15,17 @@ void QuitGameConfirmScene::StartQuitGameConfirm(const GiveUpStakes& stakes, Acti
   const bool loses = !stakes.lost.empty();
   SetText("normal_canvas/bg/message",
           Localize(loses ? "level_quit_message" : "level_quit_nothing_lost"));
-  if (const Ref<Node> rows = node().Find("normal_canvas/bg/boosters")) {
+  const Ref<Node> rows = node().Find("normal_canvas/bg/boosters");
+  if (rows) {
     rows->SetActive(loses);
     rows->DestroyChildren();
     for (const BoosterConfig& config : stakes.lost) BoosterNumberUI::CreateRow(config, rows);
     Layout::RebuildNow(*rows);
   }
-  // The same figure that the level failed screen then grants.
+  // The same figure that the level failed screen then grants; in the list's place when it is empty.
   if (const Ref<Node> kept = node().Find("normal_canvas/bg/kept")) {
     kept->SetActive(stakes.kept_coins > 0);
+    if (rows && !loses) kept->SetAnchoredPosition(rows->AnchoredPosition());
     SetText("normal_canvas/bg/kept",
             Localize("level_quit_kept", StringExtension::ToLongString(stakes.kept_coins)));
   }

@@ -1,5 +1,6 @@
 // The five kinds of message, and what the answer to each one's box does.
 
+#include "engine/ui/text.h"
 #include "flow/scenes/message_box_scene.h"
 #include "framework/extensions/memory_string_extensions.h"
 #include "framework/json/json_record.h"
@@ -33,9 +34,16 @@ struct MessageContent {
   std::string store_url;
 };
 
+// A letter is shown as its sender wrote it, without markup, as its row in the inbox is.
 Ref<MessageBoxScene> OpenBox(const char* template_name) {
-  return MySceneManager::GetDefault().Popup<MessageBoxScene>(
+  const Ref<MessageBoxScene> box = MySceneManager::GetDefault().Popup<MessageBoxScene>(
       template_name, SceneEffects::ScaleFadeInEffect, SceneEffects::ScaleFadeOutEffect);
+  for (const Ref<Text>& label : box->node().AllInChildren<Text>(Search::kAll)) {
+    TextStyle style = label->Style();
+    style.tags = false;
+    label->SetStyle(style);
+  }
+  return box;
 }
 
 // The box closes on either answer. The back key answers as the close button does.

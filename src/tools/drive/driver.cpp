@@ -12,6 +12,7 @@
 #include "flow/launch.h"
 #include "tools/drive/board_looks.h"
 #include "tools/drive/command.h"
+#include "tools/drive/language_check.h"
 
 namespace Drive {
 namespace {
@@ -27,6 +28,7 @@ void LookAtScreen() {
   RecordCardsLeftAskew();
   RecordCardsUnderCounters();
   RecordCurtainOverDeal();
+  RecordUntranslatedTexts();
 }
 
 }  // namespace
