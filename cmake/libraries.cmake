@@ -10,7 +10,8 @@ find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
-pkg_check_modules(HarfBuzz REQUIRED IMPORTED_TARGET harfbuzz)
+# 2.8.2 is the first to read a font file with hb_blob_create_from_file_or_fail.
+pkg_check_modules(HarfBuzz REQUIRED IMPORTED_TARGET harfbuzz>=2.8.2)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(XxHash REQUIRED IMPORTED_TARGET libxxhash)

@@ -60,12 +60,14 @@ Tween FlyToTarget(const Ref<Node>& flyer, Vec3 end, const Ref<Node>& target) {
       });
 }
 
-Ref<Node> CreateCoin(Vec3 position) {
+// Out of sight until it leaves, `delay` seconds from now.
+Ref<Node> CreateCoin(Vec3 position, float delay) {
   const Ref<Node> coin = Instantiate("booster_coins_harvest_effect");
   coin->SetWorldPosition(position);
   coin->SetLocalScale(kCoinScale);
   ParticleSystemExtension::UpdateSortingOrderLayer(*coin, kCoinOrder);
-  coin->RotateBy({360, 0, 0}, kCoinSpinTime).SetEase(Ease::kLinear);
+  coin->SetActive(delay <= 0);
+  coin->RotateBy({360, 0, 0}, kCoinSpinTime).SetEase(Ease::kLinear).SetDelay(delay);
   return coin;
 }
 
@@ -81,10 +83,17 @@ void MyEffectHelper::FlyCoins3D(int number, Point start, const Ref<Node>& target
                                 std::function<void(int)> on_arrival) {
   const Vec3 from(start.x, start.y, kCoinDepth);
   const Vec3 to(Vec2(target->WorldPosition()), kCoinDepth);
+  // Each coin is on its way from the start, and its flight waits for its turn: a timer would make
+  // every coin, the first too, wait for the frame after it.
   for (int index = 0; index < number; ++index) {
-    After(index * kCoinInterval, [index, from, to, target, on_arrival] {
-      FlyToTarget(CreateCoin(from), to, target).OnComplete([=] { Call(on_arrival, index); });
-    });
+    const float delay = static_cast<float>(index) * kCoinInterval;
+    const Ref<Node> coin = CreateCoin(from, delay);
+    FlyToTarget(coin, to, target)
+        .SetDelay(delay)
+        .OnStart([coin] {
+          if (coin) coin->SetActive(true);
+        })
+        .OnComplete([=] { Call(on_arrival, index); });
   }
 }
 

@@ -20,8 +20,8 @@ class MyEffectHelper {
   // The id of the bump a counter makes when something lands on it; a new bump ends the last.
   static constexpr const char* kPunchId = "===================";
 
-  // Coins fly in an arc, one after another. Each arrival calls back with the coin's index, chimes
-  // and bumps the target.
+  // Coins fly in an arc, the first at once and each next a tenth of a second after it. Each arrival
+  // calls back with the coin's index, chimes and bumps the target.
   static void FlyCoins3D(int number, Point start, const Ref<Node>& target,
                          std::function<void(int)> on_arrival = nullptr);
   // The same flight for any one node, from where it is. It is destroyed on arrival.

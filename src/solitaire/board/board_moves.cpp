@@ -95,7 +95,8 @@ Routine SolitaireBoard::PlayerNextHandPoker() {
 }
 
 // A wild card on the pile has to be played on before the next draw, unless no card on the board
-// can be: then refusing would leave the player with neither a move nor a way to give up.
+// can be: refusing would then leave the player without a move, and with only the settings' quit,
+// which gives the level up, in a level that drawing on could still win.
 bool SolitaireBoard::RefuseOverWild() const {
   if (!right_hand_system->ShowsWild() || PlayablePokers().empty()) return false;
   Node& pile = right_hand_system->node();

@@ -49,6 +49,27 @@ TEST_F(MyEffectHelperTest, CoinsLandInTurnEvenOnATargetThatHasGone) {
   EXPECT_FALSE(RootNode().TryFind("booster_coins_harvest_effect"));
 }
 
+TEST_F(MyEffectHelperTest, TheFirstCoinLeavesAtOnceAndEachNextATenthOfASecondLater) {
+  const auto in_sight = [] {
+    std::vector<Vec2> places;
+    for (const Ref<Node>& child : RootNode().Children()) {
+      if (child->Name() == "booster_coins_harvest_effect" && child->IsActive()) {
+        places.emplace_back(child->WorldPosition());
+      }
+    }
+    return places;
+  };
+  MyEffectHelper::FlyCoins3D(3, {0, 0}, widget, nullptr);
+  Step();
+  ASSERT_EQ(in_sight().size(), 1);
+  const Vec2 first_frame = in_sight()[0];
+  EXPECT_GT(glm::length(first_frame), 0) << "the first coin waited for the next frame";
+  RunFor(0.1);
+  const std::vector<Vec2> coins = in_sight();
+  ASSERT_EQ(coins.size(), 2);
+  EXPECT_LT(glm::distance(coins[1], first_frame), 1e-3f) << "the second coin is a frame behind";
+}
+
 TEST_F(MyEffectHelperTest, TextsAndParticlesCleanUpAfterThemselves) {
   MyEffectHelper::FlyBooster("booster_coins", 1500, {0, 0});
   MyEffectHelper::FlyEffect("fly_effect_label_ui", "Bonus", "20 x2", {0, 0});
