@@ -7,24 +7,34 @@ namespace Quindle {
 namespace {
 
 constexpr const char* kShade = "normal_canvas/bg";
+constexpr const char* kDoor = "normal_canvas/door";
 constexpr float kOpenRadius = 1920;
 constexpr float kHoleTime = 0.5f;
-constexpr float kFadeInTime = 1;
-constexpr float kFadeOutTime = 0.5f;
+// The door shows once the shade has closed, and is gone before it opens again, so that neither the
+// screen that leaves nor the one that comes is ever seen through it.
+constexpr float kDoorTime = 0.2f;
 
 }  // namespace
 
 REGISTER_COMPONENT(LoadingScene);
 
 bool LoadingScene::CustomizeOpenEffect(Action done, float delay) {
-  Fade(0, 1, kFadeInTime);
-  MoveHole(kOpenRadius, 0).SetDelay(delay).OnComplete(std::move(done));
+  Sequence()
+      .AppendInterval(delay)
+      .Append(MoveHole(kOpenRadius, 0))
+      .Join(Fade(kShade, 0, 1, kHoleTime))
+      .Append(Fade(kDoor, 0, 1, kDoorTime))
+      .OnComplete(std::move(done));
   return true;
 }
 
 bool LoadingScene::CustomizeCloseEffect(Action done, float delay) {
-  Fade(1, 0, kFadeOutTime);
-  MoveHole(0, kOpenRadius).SetDelay(delay).OnComplete(std::move(done));
+  Sequence()
+      .AppendInterval(delay)
+      .Append(Fade(kDoor, 1, 0, kDoorTime))
+      .Append(MoveHole(0, kOpenRadius))
+      .Join(Fade(kShade, 1, 0, kHoleTime))
+      .OnComplete(std::move(done));
   return true;
 }
 
@@ -36,8 +46,8 @@ Tween LoadingScene::MoveHole(float from, float to) {
       .SetEase(Ease::kLinear);
 }
 
-Tween LoadingScene::Fade(float from, float to, float seconds) {
-  CanvasGroup& group = *node().Find<CanvasGroup>(kShade);
+Tween LoadingScene::Fade(const char* path, float from, float to, float seconds) {
+  CanvasGroup& group = *node().Find<CanvasGroup>(path);
   group.alpha = from;
   return group.FadeTo(to, seconds);
 }

@@ -4,8 +4,8 @@
 
 namespace Quindle {
 
-// The curtain: a dark shade whose round hole closes over the screen, and later opens again.
-// MyLoadingHelper works it.
+// The curtain: a dark shade whose round hole closes over the screen, then a barn door with the
+// logo on it, and later the same the other way round. MyLoadingHelper works it.
 class LoadingScene final : public BaseScene {
  public:
   bool CustomizeOpenEffect(Action done, float delay) override;
@@ -14,7 +14,7 @@ class LoadingScene final : public BaseScene {
  private:
   void OnCreated() override { dims_below = false; }
   Tween MoveHole(float from, float to);
-  Tween Fade(float from, float to, float seconds);
+  Tween Fade(const char* path, float from, float to, float seconds);
 };
 
 }  // namespace Quindle
