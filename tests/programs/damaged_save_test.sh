@@ -53,9 +53,13 @@ make_foreign_journal() {
   rm -f "$other_file"*
   sqlite3 "$other_file" "CREATE TABLE t (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL \
 SELECT i + 1 FROM n WHERE i < 40) INSERT INTO t SELECT randomblob(1000) FROM n"
-  { printf 'PRAGMA cache_size = 2;\nBEGIN;\nUPDATE t SET x = randomblob(1000);\n'; sleep 30; } |
-    sqlite3 "$other_file" &
+  # It waits for more input for as long as the pipe stays open.
+  rm -f "$scratch/sql"
+  mkfifo "$scratch/sql"
+  sqlite3 "$other_file" <"$scratch/sql" &
   local writer=$!
+  exec 4>"$scratch/sql"
+  printf 'PRAGMA cache_size = 2;\nBEGIN;\nUPDATE t SET x = randomblob(1000);\n' >&4
   for _ in {1..100}; do
     [[ -s $other_file-journal ]] && break
     sleep 0.1
@@ -63,6 +67,7 @@ SELECT i + 1 FROM n WHERE i < 40) INSERT INTO t SELECT randomblob(1000) FROM n"
   cp "$other_file-journal" "$scratch/foreign-journal"
   kill -KILL $writer
   wait $writer 2>/dev/null || true
+  exec 4>&-
 }
 
 # damage HOW
@@ -212,16 +217,21 @@ echo "kill before OK"
 play_two_starts
 damage torn
 remember_damage
-{ printf 'until message_box_scene\nstate /save/boosters/booster_undo/number\n'; sleep 60; } |
-  drive >"$scratch/said" &
+# The picture shows that the box is up; the kill then comes before anyone could press OK.
+# The driver waits for more input for as long as the pipe stays open.
+mkfifo "$scratch/input"
+drive <"$scratch/input" &
 game=$!
-for _ in {1..600}; do
-  [[ -s $scratch/said ]] && break
+exec 3>"$scratch/input"
+printf 'until message_box_scene\nshot %s\n' "$scratch/box.png" >&3
+for _ in {1..1200}; do
+  [[ -s $scratch/box.png ]] && break
   sleep 0.1
 done
 kill -KILL $game
-wait $game || true
-grep -x 11 "$scratch/said"
+wait $game 2>/dev/null || true
+exec 3>&-
+[[ -s $scratch/box.png ]]
 expect_restored
 
 echo "copy cannot be written"

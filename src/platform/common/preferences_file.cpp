@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kFromCopyLine = "from-copy";
 constexpr std::string_view kAfreshLine = "afresh";
+// Beside the file: a copy of it to look at, and the copy restored before it takes the file's place.
+constexpr std::string_view kCheckSuffix = ".check";
+constexpr std::string_view kRestoredSuffix = ".restored";
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
   return fs::path(file.string() + std::string(suffix));
@@ -153,7 +156,7 @@ PreferencesFile::Inspection InspectDatabase(sqlite3* handle) {
 // A journal beside the file would be played back into it by whoever opens it to write, which
 // would change the file before it is judged, and lose the journal. So that happens to a copy.
 PreferencesFile::Inspection InspectWithSideFiles(const fs::path& file) {
-  const fs::path scratch = WithSuffix(file, ".check");
+  const fs::path scratch = WithSuffix(file, kCheckSuffix);
   RemoveWithSideFiles(scratch);
   std::error_code error;
   fs::copy_file(file, scratch, error);
@@ -217,6 +220,9 @@ PreferencesFile::PreferencesFile(fs::path path)
       notice_file(file.parent_path() / (file.stem().string() + "-recovery.txt")) {}
 
 std::optional<Recovery> PreferencesFile::Prepare() const {
+  // Left by a start that died while it looked at the file or restored the copy.
+  RemoveWithSideFiles(WithSuffix(file, kCheckSuffix));
+  RemoveWithSideFiles(WithSuffix(file, kRestoredSuffix));
   if (!Exists(file)) {
     // A journal without its database would be taken for the new one's.
     if (HasSideFiles(file)) MoveAside(file, PlaceAside(file), {});
@@ -241,7 +247,7 @@ std::optional<Recovery> PreferencesFile::StartFromCopy(Recovery recovery) const 
   const Inspection copied = copy_there ? Inspect(copy_file) : Inspection{};
   if (copy_there && !copied.problem && copied.rows > 0) {
     // Restored beside the file first, so that a folder that refuses it leaves all as it was.
-    const fs::path restored = WithSuffix(file, ".new");
+    const fs::path restored = WithSuffix(file, kRestoredSuffix);
     const Status written = WriteSnapshot(Open(copy_file, SQLITE_OPEN_READONLY).get(), restored);
     if (!written) {
       throw CannotWrite(file, fmt::format("cannot put the copy in place of {}: {}",
