@@ -47,7 +47,9 @@ struct MyStackHelper::Hold::Held {
   Held(const Held&) = delete;
   Held& operator=(const Held&) = delete;
   // May run as the world goes, so what it lets go of is reached through handles that tell.
-  ~Held() { LetGo(); }
+  ~Held() {
+    Protect("letting go of a hold", [this] { LetGo(); });
+  }
 
   void LetGo() {
     if (const Action done = std::exchange(release, {})) done();
@@ -59,8 +61,6 @@ struct MyStackHelper::Hold::Held {
 void MyStackHelper::Hold::Release() const {
   if (held) held->LetGo();
 }
-
-bool MyStackHelper::Hold::IsHeld() const { return held && held->release; }
 
 void MyStackHelper::UpdateStack(const ChapterConfig& chapter_config) {
   const float delay = std::exchange(PerWorld<PopupQueue>().duration_stack, kUsualDelay);

@@ -34,7 +34,6 @@ class MyStackHelper {
     // Holds nothing.
     Hold() = default;
     void Release() const;
-    bool IsHeld() const;
 
    private:
     friend class MyStackHelper;
