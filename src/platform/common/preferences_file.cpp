@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <random>
 
 #include <fmt/format.h>
 
@@ -113,6 +114,17 @@ Status Snapshot(sqlite3* source, const fs::path& target) {
   }
   SyncFolderOf(target);
   return Status::Ok();
+}
+
+// Which line of states a file belongs to: a new file starts one, and snapshots carry it on. Files
+// from before lineages have none, which matches any.
+int32_t LineageOf(sqlite3* database) {
+  const SqliteStatement version = PrepareSql(database, "PRAGMA user_version");
+  return sqlite3_step(version.get()) == SQLITE_ROW ? sqlite3_column_int(version.get(), 0) : 0;
+}
+
+int32_t LineageOf(const fs::path& file) {
+  return LineageOf(Open(file, SQLITE_OPEN_READONLY).get());
 }
 
 int64_t RowsIn(sqlite3* database) {
@@ -304,8 +316,29 @@ bool PreferencesFile::CopyHoldsValues() const {
 
 Status PreferencesFile::KeepCopyOf(sqlite3* database) const {
   // The copy never goes back to less than it holds; the player starts again by deleting both.
-  if (RowsIn(database) == 0 && CopyHoldsValues()) return Status::Ok();
+  if (CopyHoldsValues()) {
+    if (RowsIn(database) == 0) return Status::Ok();
+    // A file put in place by hand, of another line, does not replace the copy of this one.
+    const int32_t copied = LineageOf(copy_file);
+    if (copied != 0 && copied != LineageOf(database)) {
+      std::error_code error;
+      fs::rename(copy_file, PlaceAside(copy_file, "earlier"), error);
+      if (error)
+        return Status::Failure(
+            fmt::format("cannot keep {}: {}", copy_file.string(), error.message()));
+    }
+  }
   return Snapshot(database, copy_file);
+}
+
+void PreferencesFile::StartLineage(sqlite3* database) {
+  if (LineageOf(database) != 0) return;
+  std::random_device entropy;
+  // Positive, so that no new lineage is the none of older files.
+  const int32_t lineage = std::uniform_int_distribution<int32_t>(1)(entropy);
+  const std::string set = fmt::format("PRAGMA user_version = {}", lineage);
+  // Without it the copy is merely less guarded; no reason not to play.
+  sqlite3_exec(database, set.c_str(), nullptr, nullptr, nullptr);
 }
 
 void PreferencesFile::NoteRecovery(const Recovery& recovery) const {
@@ -368,9 +401,9 @@ bool PreferencesFile::Matches(std::string_view digest, std::string_view key, sql
          digest == TextDigest(key, ValueAt(row, column));
 }
 
-fs::path PreferencesFile::PlaceAside(const fs::path& damaged) const {
+fs::path PreferencesFile::PlaceAside(const fs::path& damaged, std::string_view why) const {
   const auto place = [&](int number) {
-    return damaged.parent_path() / fmt::format("{}-damaged-{}{}", damaged.stem().string(), number,
+    return damaged.parent_path() / fmt::format("{}-{}-{}{}", damaged.stem().string(), why, number,
                                                damaged.extension().string());
   };
   int number = 1;

@@ -41,6 +41,11 @@ class PreferencesFile {
   // holds nothing while the copy holds values.
   Status KeepCopyOf(sqlite3* database) const;
 
+  // Marks a file that has no lineage yet as the start of one. A copy holds the lineage of the file
+  // it was taken from, and is not replaced by a file of another, which only hands can put there:
+  // it is kept as preferences-copy-earlier-1.sqlite (2, 3, ...).
+  static void StartLineage(sqlite3* database);
+
   // The recovery of which the player has not yet been told, from this start or one before.
   std::optional<Recovery> PendingRecovery() const;
   // The player has been told.
@@ -63,8 +68,9 @@ class PreferencesFile {
 
  private:
   std::optional<Recovery> StartFromCopy(Recovery recovery) const;
-  // Where a damaged `file` would be kept.
-  std::filesystem::path PlaceAside(const std::filesystem::path& file) const;
+  // Where a damaged `file`, or one set aside for another reason, would be kept.
+  std::filesystem::path PlaceAside(const std::filesystem::path& file,
+                                   std::string_view why = "damaged") const;
   void MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside,
                  const std::filesystem::path& kept_so_far) const;
   void NoteRecovery(const Recovery& recovery) const;

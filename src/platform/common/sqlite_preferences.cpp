@@ -41,6 +41,7 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, Durabili
       Execute(
           "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value, digest TEXT)") &&
       AddDigests() && Reload();
+  if (read) PreferencesFile::StartLineage(handle);
   if (!read || sqlite3_db_readonly(handle, "main")) {
     throw DataFolderError(DataFolderError::Kind::kCannotWrite, file.parent_path(),
                           fmt::format("{}: {}", file.filename().string(),

@@ -216,6 +216,21 @@ TEST_F(PreferencesFileOtherTest, TheCopyNeverGoesBackToAnEmptyState) {
   EXPECT_EQ(ReadFile(copy), kept);
 }
 
+TEST_F(PreferencesFileOtherTest, AnotherPlayersFilePutInPlaceLeavesTheCopyBeside) {
+  const fs::path earlier = folder.path() / "preferences-copy-earlier-1.sqlite";
+  SqlitePreferences(file).SetInt("coins", 1);
+  SqlitePreferences(file).SetInt("coins", 2);
+  EXPECT_FALSE(fs::exists(earlier));
+  const TemporaryFolder elsewhere;
+  SqlitePreferences(elsewhere.path() / "preferences.sqlite").SetInt("coins", 7);
+  fs::copy_file(elsewhere.path() / "preferences.sqlite", file,
+                fs::copy_options::overwrite_existing);
+
+  EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 7);
+  EXPECT_EQ(SqlitePreferences(copy).GetInt("coins"), 7);
+  EXPECT_EQ(SqlitePreferences(earlier).GetInt("coins"), 1);
+}
+
 TEST_F(PreferencesFileOtherTest, TheNoticeOfARecoveryIsDueUntilThePlayerHasSeenIt) {
   SqlitePreferences(file).SetInt("coins", 1);
   SqlitePreferences(file).SetInt("coins", 2);
