@@ -36,6 +36,17 @@ bool AtRest(const Ref<Poker>& poker) {
          !IsTweening(&poker->node()) && !IsTweening(poker->transform_poker.Get());
 }
 
+// The cards on the board and on the two piles, each with whether it lies on a pile.
+std::vector<std::pair<Ref<Poker>, bool>> CardsInPlay(const SolitaireBoard& board) {
+  std::vector<std::pair<Ref<Poker>, bool>> cards;
+  for (const Ref<Poker>& poker : board.desk_pokers) cards.emplace_back(poker, false);
+  for (const auto* pile :
+       {&board.left_hand_system->hand_pokers, &board.right_hand_system->hand_pokers}) {
+    for (const Ref<Poker>& poker : *pile) cards.emplace_back(poker, true);
+  }
+  return cards;
+}
+
 // Whether a card that nothing moves any more is seen slanted: a turn or a flight that stopped half
 // way leaves it so. Edge on is out of sight, as a card that has done its part may be on purpose. A
 // card on the board may lie at any angle, its layout's or upright once spent, but one on a pile
@@ -58,13 +69,7 @@ bool RestsAskew(const Poker& poker, bool on_pile) {
 void RecordCardsLeftAskew() {
   const Ref<SolitaireBoard> board = RunningBoard();
   if (!board) return;
-  std::vector<std::pair<Ref<Poker>, bool>> cards;
-  for (const Ref<Poker>& poker : board->desk_pokers) cards.emplace_back(poker, false);
-  for (const auto* pile :
-       {&board->left_hand_system->hand_pokers, &board->right_hand_system->hand_pokers}) {
-    for (const Ref<Poker>& poker : *pile) cards.emplace_back(poker, true);
-  }
-  for (const auto& [poker, on_pile] : cards) {
+  for (const auto& [poker, on_pile] : CardsInPlay(*board)) {
     if (!AtRest(poker) || !RestsAskew(*poker, on_pile)) continue;
     const Vec3 turn = poker->transform_poker->LocalRotation();
     const Vec3 tilt = poker->node().LocalRotation();
@@ -114,20 +119,14 @@ void RecordCardsUnderCounters() {
   if (!board || !board->play_scene || board->game_state == GameState::kOver) return;
   const bool running = board->game_state == GameState::kRunning;
   const std::vector<TutorialSubject> counters = TopCounters(*board);
-  std::vector<std::pair<Ref<Poker>, bool>> cards;
-  for (const Ref<Poker>& poker : board->desk_pokers) cards.emplace_back(poker, true);
-  for (const auto* pile :
-       {&board->left_hand_system->hand_pokers, &board->right_hand_system->hand_pokers}) {
-    for (const Ref<Poker>& poker : *pile) cards.emplace_back(poker, false);
-  }
-  for (const auto& [poker, on_desk] : cards) {
+  for (const auto& [poker, on_pile] : CardsInPlay(*board)) {
     if (!poker || !poker->node().IsActiveInHierarchy()) continue;
     const bool at_rest = AtRest(poker);
     const bool flying = IsTweening(poker.Get()) || IsTweening(&poker->node());
     if (!at_rest && !flying) continue;  // it turns over where it lies
     // Cards wait at the dealer before the first draw, and pass the counters while the board
     // scrolls. A taller window has the next part of a tall board behind its counters, out of sight.
-    if (at_rest && (!running || !on_desk || board->IsScrolling() ||
+    if (at_rest && (!running || on_pile || board->IsScrolling() ||
                     BoardStage::Presence(Vec2(poker->node().WorldPosition())) <= 0)) {
       continue;
     }

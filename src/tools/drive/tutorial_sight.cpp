@@ -34,7 +34,8 @@ void FindCovered(const Node& shown, const std::vector<TutorialSubject>& subjects
                  std::vector<std::string>& faults) {
   const Ref<Text> text = shown.InChildren<Text>();
   const std::string words =
-      text ? fmt::format("\"{}\" at {}", Beginning(WithoutBreakHints(text->GetText())), shown.LocalPosition().y)
+      text ? fmt::format("\"{}\" at {}", Beginning(WithoutBreakHints(text->GetText())),
+                         shown.LocalPosition().y)
            : "a marker";
   for (const TutorialSubject& part : SeenParts(shown)) {
     const std::optional<TurnedBox> box = part.WorldBox();
