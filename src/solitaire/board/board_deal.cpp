@@ -1,3 +1,4 @@
+#include "engine/core/view.h"
 #include "framework/audio/my_audio_helper.h"
 #include "framework/scenes/curtain.h"
 #include "framework/scenes/input_lock.h"
@@ -16,9 +17,15 @@ namespace Quindle {
 namespace {
 
 constexpr float kDealInterval = 0.08f;
-// Above the view, and edge on.
-constexpr Vec3 kDealerPosition{0, 7, -0.1f};
+// Above the view, whatever its shape, and edge on.
+constexpr float kDealerAboveView = 1.6f;
+constexpr float kDealerDepth = -0.1f;
 constexpr Vec3 kDealerRotation{90, 90, 0};
+
+Vec3 DealerPosition(const Node& board) {
+  const float top = PerWorld<View>().WorldSize().y / 2;
+  return {0, board.WorldToLocal(Vec3(0, top + kDealerAboveView, 0)).y, kDealerDepth};
+}
 
 }  // namespace
 
@@ -50,8 +57,9 @@ Routine SolitaireBoard::NormalShuffleLogic() {
   const int first_group = GroupOf(std::ranges::min(desk_pokers, {}, GroupOf));
   std::vector<Ref<Poker>> dealt = desk_pokers;
   std::erase_if(dealt, [&](const Ref<Poker>& poker) { return GroupOf(poker) != first_group; });
+  const Vec3 dealer = DealerPosition(node());
   for (const Ref<Poker>& poker : dealt) {
-    poker->node().SetLocalPosition(kDealerPosition);
+    poker->node().SetLocalPosition(dealer);
     poker->node().SetLocalRotation(kDealerRotation);
   }
   for (const Ref<Poker>& poker : dealt) {
