@@ -271,8 +271,10 @@ class StoredPreferences {
     }
     if (!fs::exists(file)) return;
     Require(!Platform::PreferencesFile::Problem(file), "the saved data was damaged");
+    // Read-write, so that a journal left by the kill is rolled back in the copy, as the next start
+    // would roll it back in the folder: read-only, the file could not be read at all.
     sqlite3* handle = nullptr;
-    sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     const Platform::SqliteDatabase database(handle, sqlite3_close);
     const Platform::SqliteStatement rows =
         Platform::PrepareSql(handle, "SELECT key, value FROM preferences");
