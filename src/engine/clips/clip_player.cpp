@@ -46,6 +46,59 @@ float ClipPlayer::Duration(std::string_view name) const {
   return animation ? animation->length : 0;
 }
 
+std::vector<ClipPlayer::Swing> ClipPlayer::SwingsOf(const Node& part) const {
+  // Between keys too, where an ease may overshoot them.
+  constexpr int kSamplesARound = 32;
+  const Animation* animation = Find(playing || begun > 0 ? current.name : autoplay);
+  if (!animation || !clip.asset) return {};
+  const auto moved = std::ranges::find_if(clip.asset->parts, [&](const Clip::Part& candidate) {
+    return node().TryFind(candidate.path).Get() == &part;
+  });
+  if (moved == clip.asset->parts.end()) return {};
+  const auto index = static_cast<size_t>(moved - clip.asset->parts.begin());
+  const Pose now = index < parts.size() ? parts[index].pose : Pose{};
+  std::vector<float> times;
+  for (int sample = 0; sample <= kSamplesARound; ++sample) {
+    times.push_back(animation->length * static_cast<float>(sample) / kSamplesARound);
+  }
+  for (const Track& track : animation->tracks) {
+    if (track.part != index) continue;
+    for (const Track::Key& key : track.keys) times.push_back(key.time);
+  }
+  std::vector<Swing> swings;
+  for (const float time : times) {
+    Pose pose;
+    for (const Track& track : animation->tracks) {
+      if (track.part == index) track.Apply(time, pose);
+    }
+    swings.push_back({pose.offset - now.offset, pose.scale / now.scale});
+  }
+  return swings;
+}
+
+void ClipPlayer::Rearrange(const Action& change) {
+  using enum Channel;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    Part& part = parts[i];
+    const Clip::Part& moved = clip.asset->parts[i];
+    part.pose = {};
+    if (!part.node) continue;
+    if (moved.Uses(kX) || moved.Uses(kY)) part.node->SetAnchoredPosition(part.position);
+    if (moved.Uses(kRotation) || moved.Uses(kTurn)) part.node->SetLocalRotation(part.rotation);
+    if (moved.Uses(kScale) || moved.Uses(kScaleX) || moved.Uses(kScaleY)) {
+      part.node->SetLocalScale(part.scale);
+    }
+  }
+  Call(change);
+  for (Part& part : parts) {
+    if (!part.node) continue;
+    part.position = part.node->AnchoredPosition();
+    part.rotation = part.node->LocalRotation();
+    part.scale = part.node->LocalScale();
+    part.blend_from = part.pose;
+  }
+}
+
 const Animation* ClipPlayer::Find(std::string_view name) const {
   return clip.asset ? clip.asset->Find(name) : nullptr;
 }

@@ -29,6 +29,18 @@ class ClipPlayer final : public Component {
   // Freezes the figure as it is.
   void Stop();
 
+  // Where the animation that plays, or the one to autoplay, moves and scales a part over one
+  // round, against how it stands now: at each key and between them. Empty for a part that it
+  // leaves alone.
+  struct Swing {
+    Vec2 offset{0};
+    Vec2 scale{1};
+  };
+  std::vector<Swing> SwingsOf(const Node& part) const;
+  // Lets the game move or scale parts that the clip moves too, which it would otherwise undo: shows
+  // them at rest, runs `change`, and takes how they stand then as their rest.
+  void Rearrange(const Action& change);
+
   bool IsPlaying() const { return playing; }
   // The animation that is playing or was played last.
   const std::string& Current() const { return current.name; }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/clips/clip_player.h"
+
 namespace Quindle {
 namespace {
 
@@ -59,23 +61,27 @@ bool TurnedClear(Node& hand, Vec2 target, float distance, float bob, float degre
 
 }  // namespace
 
-void PlaceClear(Node& dialog, const std::vector<TutorialSubject>& subjects) {
-  const Vec3 wanted = dialog.LocalPosition();
-  const float reach = dialog.Parent()->LocalRect().Size().y;
-  // A smaller dialog where a board leaves no gap for a whole one: its text is still read.
-  for (const float scale : kDialogScales) {
-    ScaleParts(dialog, scale);
-    for (const float aside : kAsides) {
-      for (float shift = 0; shift <= reach; shift += kHeightStep) {
-        for (const float sign : {1.f, -1.f}) {
-          dialog.SetLocalPosition(wanted + Vec3(aside, sign * shift, 0));
-          if (Clear(dialog, subjects)) return;
+void PlaceClear(Node& dialog, Vec3 wanted, const std::vector<TutorialSubject>& subjects) {
+  const auto place = [&] {
+    const float reach = dialog.Parent()->LocalRect().Size().y;
+    // A smaller dialog where a board leaves no gap for a whole one: its text is still read.
+    for (const float scale : kDialogScales) {
+      ScaleParts(dialog, scale);
+      for (const float aside : kAsides) {
+        for (float shift = 0; shift <= reach; shift += kHeightStep) {
+          for (const float sign : {1.f, -1.f}) {
+            dialog.SetLocalPosition(wanted + Vec3(aside, sign * shift, 0));
+            if (Clear(dialog, subjects)) return;
+          }
         }
       }
     }
-  }
-  ScaleParts(dialog, 1);
-  dialog.SetLocalPosition(wanted);
+    ScaleParts(dialog, 1);
+    dialog.SetLocalPosition(wanted);
+  };
+  // Its idle motion would otherwise put the parts back where they stood.
+  if (const Ref<ClipPlayer> clip = dialog.Get<ClipPlayer>()) return clip->Rearrange(place);
+  place();
 }
 
 void TurnClear(Node& hand, Vec2 target, float distance, float bob,

@@ -6,11 +6,11 @@
 
 namespace Quindle {
 
-// Moves a guide's dialog up or down from where its step put it, the least way that leaves its
-// subjects in sight and the whole dialog in the window. A layout can then be read at any shape of
-// window, where its cards lie higher or lower beside a dialog of the same size. Where no height
-// will do, the dialog stays.
-void PlaceClear(Node& dialog, const std::vector<TutorialSubject>& subjects);
+// Moves a guide's dialog up or down from `wanted`, where its step put it, the least way that
+// leaves its subjects in sight and the whole dialog in the window, all the way its parts sway. A
+// layout can then be read at any shape of window, where its cards lie higher or lower beside a
+// dialog of the same size. Where no height will do, the dialog stands at `wanted`.
+void PlaceClear(Node& dialog, Vec3 wanted, const std::vector<TutorialSubject>& subjects);
 
 // Turns a hand that points at a card about the card, from straight below towards its sides, until
 // neither it nor the way it bobs lies over the subjects. Where no turn will do, it points from

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/clips/clip_player.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/ui/rectangles.h"
 #include "framework/extensions/transform_extension.h"
@@ -46,6 +47,23 @@ Rect OwnRect(const Node& part) {
     if (!child->IsActive()) continue;
     around =
         Around(around, placed(child->LocalRect(), place + Vec2(child->LocalPosition()) * scale));
+  }
+  return around;
+}
+
+// A part of a dialog with all the room that its idle motion takes it through in a round, in the
+// dialog's space: a dialog placed clear of something at one moment would bob over it at another.
+// The slight turns of its sway are left out: they move only the corners of a box, which lie
+// outside the guide's round portrait, and would count as covering where nothing is seen.
+Rect SweptRect(const Node& part, const ClipPlayer* clip) {
+  const Rect own = OwnRect(part);
+  if (!clip) return own;
+  const Vec2 pivot(part.LocalPosition());
+  Rect around = own;
+  for (const ClipPlayer::Swing& swing : clip->SwingsOf(part)) {
+    const Vec2 place = pivot + swing.offset;
+    around = Around(
+        around, {place + (own.min - pivot) * swing.scale, place + (own.max - pivot) * swing.scale});
   }
   return around;
 }
@@ -125,9 +143,10 @@ std::vector<TutorialSubject> SeenParts(const Node& shown) {
   }
   // From the parts' own places and sizes: while it pops in, the dialog may be scaled to nothing.
   const Vec2 origin(shown.LocalPosition());
+  const Ref<ClipPlayer> clip = shown.Get<ClipPlayer>();
   for (const auto& child : shown.ChildList()) {
     if (!child->IsActive()) continue;
-    const Rect own = OwnRect(*child);
+    const Rect own = SweptRect(*child, clip.Get());
     parts.push_back({child->Name(), shown.Parent(), origin + own.Center() * kPopPeak,
                      own.Size() * 0.5f * kPopPeak});
   }

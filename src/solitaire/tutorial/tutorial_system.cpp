@@ -235,9 +235,20 @@ void TutorialSystem::Present(Opening open) {
 
 void TutorialSystem::PlaceDialog() {
   for (const Ref<TutorialOverlay>& overlay : base_scene->node().AllInChildren<TutorialOverlay>()) {
-    if (const Ref<Node> dialog = overlay->node().Find("tutorial_dialog_ui")) {
-      PlaceClear(*dialog, dialog_subjects);
+    const Ref<Node> dialog = overlay->node().Find("tutorial_dialog_ui");
+    if (!dialog) continue;
+    if (dialog != placed_dialog) {
+      placed_dialog = dialog;
+      wanted_place = dialog->LocalPosition();
     }
+    placed_in = dialog->Parent()->LocalRect().Size();
+    PlaceClear(*dialog, wanted_place, dialog_subjects);
+  }
+}
+
+void TutorialSystem::OnUpdate() {
+  if (presenting && placed_dialog && placed_dialog->Parent()->LocalRect().Size() != placed_in) {
+    PlaceDialog();
   }
 }
 

@@ -84,8 +84,10 @@ class TutorialSystem final : public DelayBehaviour {
   // at once would talk over each other. `open` shows one, and calls `done` once it is over.
   using Opening = std::function<void(Action done)>;
   void Present(Opening open);
-  // Moves the dialog that stands clear of what it must leave in sight.
+  // Moves the dialog that stands clear of what it must leave in sight, from where its step put it.
   void PlaceDialog();
+  // Again when the window takes another shape, which moves the board and the counters about.
+  void OnUpdate() override;
   void Dismissed();
   std::vector<Ref<Poker>> PlayableCards() const;
   bool IsRunning() const;
@@ -113,7 +115,10 @@ class TutorialSystem final : public DelayBehaviour {
   bool step_due = false;
   std::deque<Opening> waiting_dialogs;
   std::vector<TutorialSubject> dialog_subjects;  // of the dialog that stands
-  std::vector<Ref<Poker>> lifted;                // over the dark, in their order
+  Ref<Node> placed_dialog;
+  Vec3 wanted_place{0};            // where its step put it
+  Vec2 placed_in{0};               // the size of the window's canvas then
+  std::vector<Ref<Poker>> lifted;  // over the dark, in their order
 };
 
 }  // namespace Quindle

@@ -74,6 +74,26 @@ TEST_F(ClipTest, PosesAreRelativeToTheTemplateAndTheNextAnimationUndoesThem) {
   EXPECT_EQ(head->Get<SpriteRenderer>()->sprite, awake);
 }
 
+// What a dialog that bobs is placed by: where a round takes a part from where it stands, before the
+// clip starts and half way up; and a part that the game moves keeps its new place under the clip.
+TEST_F(ClipTest, SwingsSpanARoundFromWhereAPartStandsAndARearrangedPartKeepsItsNewRest) {
+  MakeHen();
+  const auto highest = [&] {
+    float most = -1;
+    for (const ClipPlayer::Swing& swing : player->SwingsOf(*head))
+      most = std::max(most, swing.offset.y);
+    return most;
+  };
+  EXPECT_NEAR(highest(), 1, 0.01);
+  EXPECT_TRUE(player->SwingsOf(player->node()).empty());
+  RunFor(0.5);
+  EXPECT_NEAR(highest(), 0, 0.01) << "at the top of its bob";
+
+  player->Rearrange([&] { head->SetLocalPosition(Vec3(0, 5, 0)); });
+  RunFor(1);
+  EXPECT_NEAR(head->LocalPosition().y, 6, 0.01) << "it bobs about its new place";
+}
+
 TEST_F(ClipTest, QueuedAnimationsFollowInTurnAndRaiseEachEventOnce) {
   MakeHen();
   player->speed = 7;
