@@ -5,6 +5,7 @@
 #include "engine/clips/clip_player.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/ui/rectangles.h"
+#include "engine/ui/text.h"
 #include "framework/extensions/transform_extension.h"
 #include "framework/scenes/base_scene.h"
 #include "solitaire/pokers/poker.h"
@@ -88,6 +89,24 @@ TurnedBox BoxThrough(const std::array<Vec2, 4>& corners) {
   return {center, Vec2(glm::length(right), glm::length(up)) * 0.5f, degrees};
 }
 
+// What a node and those below it draw. Both sides of a card count, the one turned away too: a card
+// that a step names may still be turning over as its dialog opens, and it shows its face then.
+void CollectDrawn(Node& node, const std::string& owner, std::vector<TutorialSubject>& parts) {
+  if (!node.IsActive()) return;
+  std::optional<Rect> own;
+  if (const Ref<SpriteRenderer> sprite = node.Get<SpriteRenderer>();
+      sprite && sprite->IsEnabled()) {
+    own = sprite->Bounds();
+  } else if (const Ref<Text> text = node.Get<Text>(); text && text->IsEnabled()) {
+    own = node.LocalRect();
+  }
+  if (own && own->Size() != Vec2(0)) {
+    parts.push_back(
+        {fmt::format("{}'s {}", owner, node.Name()), node, own->Center(), own->Size() * 0.5f});
+  }
+  for (const auto& child : node.ChildList()) CollectDrawn(*child, owner, parts);
+}
+
 }  // namespace
 
 TutorialSubject TutorialSubject::Card(const Poker& poker) {
@@ -95,6 +114,12 @@ TutorialSubject TutorialSubject::Card(const Poker& poker) {
       fmt::format("card {} ({})", poker.level_index.value_or(-1), poker.card_config.card_type);
   return CornersOf(std::move(name), poker.solitaire_board->node(), poker.card_config.position,
                    poker.half_extents, poker.card_config.angle);
+}
+
+std::vector<TutorialSubject> TutorialSubject::Drawn(const Poker& poker) {
+  std::vector<TutorialSubject> parts;
+  if (poker.node().IsActiveInHierarchy()) CollectDrawn(poker.node(), Card(poker).name, parts);
+  return parts;
 }
 
 std::optional<TutorialSubject> TutorialSubject::PileTop(const SolitaireBoard& board) {

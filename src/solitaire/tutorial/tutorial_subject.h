@@ -19,6 +19,10 @@ struct TutorialSubject {
   // At its place on the board, where an undo may still be flying it. A card is read by its corners,
   // where its rank and suit stand: the rest may lie under a marker or a bubble's tail.
   static TutorialSubject Card(const Poker& poker);
+  // All of a card that is drawn, part by part: its sides and what it carries, such as a coin that
+  // sticks out past its edge. A step that names a card is about all of it. Empty for a card out of
+  // play.
+  static std::vector<TutorialSubject> Drawn(const Poker& poker);
   // The card that the next draw takes.
   static TutorialSubject DrawPile(LeftHandSystem& pile);
   // The corners of the card that the board's cards are matched against. Empty without one.

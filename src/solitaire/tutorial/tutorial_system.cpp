@@ -134,23 +134,27 @@ void TutorialSystem::PointAtDrawPile(const TutorialConfig& step) {
 
 void TutorialSystem::LiftNamedCards(const TutorialConfig& step) {
   cues.RemoveMessage();
-  std::vector<Ref<Poker>> named = solitaire_board->desk_pokers;
-  std::erase_if(named, [&](const Ref<Poker>& poker) {
+  std::vector<Ref<Poker>> targets = solitaire_board->desk_pokers;
+  std::erase_if(targets, [&](const Ref<Poker>& poker) {
     return poker->card_config.content != step.tutorial_target;
   });
-  // The named cards are shown among the others, which stay in sight under the dark.
-  std::vector<TutorialSubject> subjects = FieldAndCounters();
-  for (const Ref<Poker>& poker : named) subjects.push_back(TutorialSubject::Card(*poker));
   // The cards that lie on a named one rise with it, in their order, or it would be drawn over them.
-  std::vector<Ref<Poker>> rising = named;
+  std::vector<Ref<Poker>> rising = targets;
   for (size_t i = 0; i < rising.size(); ++i) {
     for (const Ref<Poker>& over : solitaire_board->PokersOver(*rising[i])) {
       if (std::ranges::count(rising, over) == 0) rising.push_back(over);
     }
   }
+  // The named cards are shown among the others, which stay in sight under the dark. Those that
+  // rise are drawn over the dialog, which stands clear of all of them, and of what they carry.
+  std::vector<TutorialSubject> subjects = FieldAndCounters();
+  for (const Ref<Poker>& poker : rising) {
+    std::ranges::copy(TutorialSubject::Drawn(*poker), std::back_inserter(subjects));
+  }
   std::ranges::sort(rising, {},
                     [](const Ref<Poker>& poker) { return poker->card_config.sorting_order; });
-  Present([this, step, rising, subjects](Action done) {
+  Present([this, step, targets, rising, subjects](Action done) {
+    named = targets;
     lifted = rising;
     for (size_t i = 0; i < lifted.size(); ++i) {
       lifted[i]->UpdateZIndex(kOverDialogOrder + static_cast<int>(i) * CardOrder::kStep);
@@ -201,8 +205,9 @@ Routine TutorialSystem::UpdateHandPoker(Ref<Poker> hand_poker) {
     cues.DestorySteps();
     Chime(step);
     cues.PointAtCard(*hand_poker, Field());
+    named = {hand_poker};
     dialog_subjects = FieldAndCounters();
-    dialog_subjects.push_back(TutorialSubject::Card(*hand_poker));
+    std::ranges::copy(TutorialSubject::Drawn(*hand_poker), std::back_inserter(dialog_subjects));
     TutorialHelper::StartDialog(base_scene, Guard([this, done] {
                                   StartTutorial();
                                   done();
@@ -255,6 +260,7 @@ void TutorialSystem::OnUpdate() {
 void TutorialSystem::Dismissed() {
   presenting = false;
   dialog_subjects.clear();
+  named.clear();
   if (!waiting_dialogs.empty()) {
     Opening next = std::move(waiting_dialogs.front());
     waiting_dialogs.pop_front();

@@ -57,8 +57,10 @@ class TutorialSystem final : public DelayBehaviour {
     std::vector<TutorialSubject> subjects;
   };
   std::vector<ShownPart> ShownParts() const;
-  // The cards lifted over the dark, in their order.
+  // The cards lifted over the dark, in their order, which are drawn over the dialog.
   const std::vector<Ref<Poker>>& LiftedCards() const { return lifted; }
+  // The cards that the dialog that stands talks about, all of which it leaves in sight.
+  const std::vector<Ref<Poker>>& NamedCards() const { return named; }
 
  private:
   // The steps; tutorial_system.cpp.
@@ -119,6 +121,7 @@ class TutorialSystem final : public DelayBehaviour {
   Vec3 wanted_place{0};            // where its step put it
   Vec2 placed_in{0};               // the size of the window's canvas then
   std::vector<Ref<Poker>> lifted;  // over the dark, in their order
+  std::vector<Ref<Poker>> named;   // by the step of the dialog that stands
 };
 
 }  // namespace Quindle

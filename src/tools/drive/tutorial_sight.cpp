@@ -28,15 +28,19 @@ std::string Beginning(std::string text) {
   return text.substr(0, end) + "...";
 }
 
+// How a report tells the player's eye which dialog or marker it is about.
+std::string Words(const Node& shown) {
+  const Ref<Text> text = shown.InChildren<Text>();
+  return text ? fmt::format("\"{}\" at {}", Beginning(WithoutBreakHints(text->GetText())),
+                            shown.LocalPosition().y)
+              : "a marker";
+}
+
 // The guide, her bubble and the button under it, or a pointing hand, over what the part must leave
 // in sight.
 void FindCovered(const Node& shown, const std::vector<TutorialSubject>& subjects,
                  std::vector<std::string>& faults) {
-  const Ref<Text> text = shown.InChildren<Text>();
-  const std::string words =
-      text ? fmt::format("\"{}\" at {}", Beginning(WithoutBreakHints(text->GetText())),
-                         shown.LocalPosition().y)
-           : "a marker";
+  const std::string words = Words(shown);
   for (const TutorialSubject& part : SeenParts(shown)) {
     const std::optional<TurnedBox> box = part.WorldBox();
     if (!box) continue;
@@ -49,13 +53,50 @@ void FindCovered(const Node& shown, const std::vector<TutorialSubject>& subjects
   }
 }
 
+// Whether a part of what `shown` shows and a part of what the card draws lie on each other: the
+// card, its face or back, or something it carries.
+std::optional<std::string> PartOver(const Node& shown, const Poker& card) {
+  const std::vector<TutorialSubject> drawn = TutorialSubject::Drawn(card);
+  for (const TutorialSubject& part : SeenParts(shown)) {
+    const std::optional<TurnedBox> box = part.WorldBox();
+    for (const TutorialSubject& piece : drawn) {
+      const std::optional<TurnedBox> seen = piece.WorldBox();
+      if (box && seen && box->Overlaps(*seen)) return part.name;
+    }
+  }
+  return std::nullopt;
+}
+
+// A card lifted over the dark is drawn over whatever of the lesson it lies on; a card that the
+// dialog talks about is read whole, with what it carries.
+void FindCardsOver(const Node& shown, const TutorialSystem& tutorial,
+                   std::vector<std::string>& faults) {
+  const std::vector<Ref<Poker>>& lifted = tutorial.LiftedCards();
+  for (const Ref<Poker>& card : lifted) {
+    if (const auto part = PartOver(shown, *card)) {
+      faults.push_back(fmt::format("{}: {}, lifted, is drawn over its {}", Words(shown),
+                                   TutorialSubject::Card(*card).name, *part));
+    }
+  }
+  for (const Ref<Poker>& card : tutorial.NamedCards()) {
+    if (std::ranges::count(lifted, card) > 0) continue;
+    if (const auto part = PartOver(shown, *card)) {
+      faults.push_back(fmt::format("{}: its {} covers {}, which it names", Words(shown), *part,
+                                   TutorialSubject::Card(*card).name));
+    }
+  }
+}
+
 // What is wrong with what the player sees of a lesson now: a dialog over a card or a pile that its
-// step marks or names, a step's message over a free face-up card, or a card lifted over the dark
-// while another lies on it. One line for each.
+// step marks or names, a step's message over a free face-up card, a card lifted over the dark onto
+// a dialog, or while another lies on it. One line for each.
 std::vector<std::string> HiddenSubjects(const SolitaireBoard& board) {
   const TutorialSystem& tutorial = *board.tutorial_system;
   std::vector<std::string> faults;
-  for (const auto& [part, subjects] : tutorial.ShownParts()) FindCovered(*part, subjects, faults);
+  for (const auto& [part, subjects] : tutorial.ShownParts()) {
+    FindCovered(*part, subjects, faults);
+    FindCardsOver(*part, tutorial, faults);
+  }
   std::ranges::sort(faults);
   faults.erase(std::ranges::unique(faults).begin(), faults.end());
   const std::vector<Ref<Poker>>& lifted = tutorial.LiftedCards();
