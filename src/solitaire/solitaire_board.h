@@ -73,7 +73,7 @@ class SolitaireBoard final : public Component {
   Ref<Poker> NextHandPoker();
   // A wild card on the foundation pile has to be played on before anything else may cover it. When
   // there is one, tells the player so and answers true.
-  bool RefuseOverWild() const;
+  bool RefuseOverWild();
   // Lets the attachments of those that are not locked react to a move, one after the other.
   Routine React(std::vector<Ref<Poker>> pokers, Routine (Poker::*reaction)());
 
@@ -183,6 +183,7 @@ class SolitaireBoard final : public Component {
   void PlayPoker(Poker& poker);
   std::vector<Ref<Poker>> PlayablePokers() const;
   void UpdateTopExtras();
+  Routine ExplainRefusalOverWild();
 
   // Obstacles
   void CreateLocks();
@@ -214,6 +215,7 @@ class SolitaireBoard final : public Component {
   Ref<Node> left_hand_place;
   Ref<Node> right_hand_place;
   int revealing_pokers = 0;  // how many uncovered cards are still acting
+  bool refusal_due = false;  // a refused draw waits to be explained
 };
 
 // For tools that look at the game from outside. Reached through `PerWorld<LatestLevel>()`.

@@ -9,8 +9,10 @@
 #include "flow/tutorials/tutorial_overlay.h"
 #include "framework/audio/my_audio_helper.h"
 #include "framework/localization/localization_helper.h"
+#include "solitaire/board/card_flights.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/left_hand_system.h"
+#include "solitaire/systems/streak_system.h"
 #include "solitaire/tutorial/tutorial_system.h"
 
 namespace Quindle {
@@ -31,13 +33,26 @@ void BoosterTips::Bind(Fields& fields) { fields("step_btn", step_btn)("wild_btn"
 
 void BoosterTips::StartTips(SolitaireBoard& solitaire_board) {
   board = solitaire_board;
-  board->assist_system.wild_event.Add(this, [this] { OfferWildCard(); });
-  board->assist_system.hand_event.Add(this, [this] { OfferMoreCards(); });
+  board->assist_system.wild_event.Add(this, [this] { OfferOnceStill(wild_card_due); });
+  board->assist_system.hand_event.Add(this, [this] { OfferOnceStill(more_cards_due); });
   board->left_hand_system->on_changed.Add(this, [this](bool hand_empty) {
     if (!hand_empty) return WithdrawMoreCardsTip();
     if (board->game_state != GameState::kRunning) return;
-    MyStackHelper::DelayRunning(kSlideInTime, Guard([this] { OfferMoreCards(); }));
+    MyStackHelper::DelayRunning(kSlideInTime, Guard([this] { OfferOnceStill(more_cards_due); }));
   });
+}
+
+void BoosterTips::OfferOnceStill(bool& due) {
+  due = true;
+  if (!still_wait.IsRunning()) still_wait = StartRoutine(OfferWhenStill());
+}
+
+// The card just played is still in the air, and would fly over the tip and its dark; by the time
+// it has landed the player may have played on, which the offers look at again.
+Routine BoosterTips::OfferWhenStill() {
+  co_await CardFlights::AllStill(*board);
+  if (std::exchange(wild_card_due, false)) OfferWildCard();
+  if (std::exchange(more_cards_due, false)) OfferMoreCards();
 }
 
 void BoosterTips::OfferMoreCards() {
@@ -59,7 +74,10 @@ void BoosterTips::WithdrawMoreCardsTip() {
 
 void BoosterTips::OfferWildCard() {
   Node& button = wild_btn->node();
-  if (!button.IsActive()) return;
+  if (!button.IsActive() || !board->streak_system->StreakIndoor() ||
+      !board->assist_system.WildAssist()) {
+    return;
+  }
   MyAudioHelper::PlaySound("wild_tip");
   Sequence()
       .Append(button.ScaleTo(kPulseScale, kPulseTime))

@@ -7,6 +7,7 @@
 #include "engine/core/view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/linear_layout_group.h"
 #include "engine/ui/rectangles.h"
 #include "engine/ui/text.h"
 
@@ -25,6 +26,24 @@ Rect Around(const Node& node) {
     box = {glm::min(box.min, Vec2(corner)), glm::max(box.max, Vec2(corner))};
   }
   return box;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// What a rising text is read by: its labels, and the rows that set a figure beside its icon. A
+// titled one has no size of its own, and the glow behind it is not read.
+Rect ReadBox(const Node& text) {
+  std::optional<Rect> box;
+  const auto take = [&box](const Node& part) {
+    box = box ? Union(*box, Around(part)) : Around(part);
+  };
+  for (const Ref<Text>& label : text.AllInChildren<Text>()) take(label->node());
+  for (const Ref<HorizontalLayoutGroup>& row : text.AllInChildren<HorizontalLayoutGroup>()) {
+    take(row->node());
+  }
+  return box.value_or(Around(text));
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -52,12 +71,9 @@ float ScreenAlpha(const Node& label) {
 void FloatingTexts::Float(const Ref<Node>& text, Vec3 position, float move_duration,
                           float fade_duration) {
   Entry entry{.text = text, .serial = next_serial++, .start = position};
-  const auto corners = WorldCorners(*text);
-  entry.low = entry.high = Vec2(corners[0] - position);
-  for (const Vec3& corner : corners) {
-    entry.low = glm::min(entry.low, Vec2(corner - position));
-    entry.high = glm::max(entry.high, Vec2(corner - position));
-  }
+  const Rect box = ReadBox(*text);
+  entry.low = box.min - Vec2(position);
+  entry.high = box.max - Vec2(position);
   entries.push_back(entry);
   Restack();
 

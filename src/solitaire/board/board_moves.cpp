@@ -97,12 +97,20 @@ Routine SolitaireBoard::PlayerNextHandPoker() {
 // A wild card on the pile has to be played on before the next draw, unless no card on the board
 // can be: refusing would then leave the player without a move, and with only the settings' quit,
 // which gives the level up, in a level that drawing on could still win.
-bool SolitaireBoard::RefuseOverWild() const {
+bool SolitaireBoard::RefuseOverWild() {
   if (!right_hand_system->ShowsWild() || PlayablePokers().empty()) return false;
+  if (!std::exchange(refusal_due, true)) StartRoutine(ExplainRefusalOverWild());
+  return true;
+}
+
+// Once the cards have come to rest: the dark around the pile would lie under those in the air.
+Routine SolitaireBoard::ExplainRefusalOverWild() {
+  co_await CardFlights::AllStill(*this);
+  refusal_due = false;
+  if (game_state != GameState::kRunning || !right_hand_system->ShowsWild()) co_return;
   Node& pile = right_hand_system->node();
   TutorialHelper::StartHightLight(pile, Localize("wild_hand_message"), pile.WorldPosition(),
                                   kWildHintSize, {0, 0});
-  return true;
 }
 
 Ref<Poker> SolitaireBoard::NextHandPoker() {
@@ -112,8 +120,15 @@ Ref<Poker> SolitaireBoard::NextHandPoker() {
   left_hand_system->HandEvent();
   step_buffer_system.AppendBuffer<NextHandStepBuffer>();
   left_hand_system->UpdatePoker();
+  // A reward still on its way in from the streak bar is drawn from where it is, so it goes on
+  // over the counters, and takes its place on the pile when it lands.
+  const bool in_the_air = CardFlights::IsLifted(*poker);
   right_hand_system->FlyPoker(*poker);
-  CardFlights::Draw(*poker);
+  const Tween flight = CardFlights::Draw(*poker);
+  if (in_the_air) {
+    CardFlights::Lift(*poker);
+    flight.OnComplete(poker->Guard([this, poker] { right_hand_system->Landed(*poker); }));
+  }
   poker->StartHandVisable();
   return poker;
 }

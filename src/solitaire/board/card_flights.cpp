@@ -5,7 +5,9 @@
 #include "platform/random.h"
 #include "solitaire/card_order.h"
 #include "solitaire/pokers/poker.h"
+#include "solitaire/solitaire_board.h"
 #include "solitaire/systems/left_hand_system.h"
+#include "solitaire/systems/right_hand_system.h"
 
 namespace Quindle::CardFlights {
 namespace {
@@ -43,6 +45,10 @@ constexpr Vec3 kKnockDistance{1.5f, 2, 0};
 
 constexpr float kFallTime = 2;
 constexpr float kFallDepth = -9;  // in the world
+
+// Longer than any flight or turn on the board, even a reward's that waits its turn: a card that
+// something keeps moving for good does not keep the guide waiting for good.
+constexpr double kLongestWaitForRest = 3;
 
 struct FlightSlots {
   int next = 0;
@@ -96,6 +102,25 @@ void Lift(Poker& poker) {
 
 bool IsLifted(const Poker& poker) {
   return poker.sorting_order >= CardOrder::kInFlight && IsTweening(&poker);
+}
+
+bool AnyMoving(const SolitaireBoard& board) {
+  const auto moves = [](const Ref<Poker>& poker) {
+    if (!poker || !poker->node().IsActiveInHierarchy()) return false;
+    if (poker->sorting_order >= CardOrder::kOverTips) return false;
+    return IsTweening(poker.Get()) || IsTweening(&poker->node()) ||
+           IsTweening(poker->transform_poker.Get());
+  };
+  return std::ranges::any_of(board.node().AllInChildren<Poker>(), moves) ||
+         std::ranges::any_of(board.left_hand_system->hand_pokers, moves) ||
+         std::ranges::any_of(board.right_hand_system->hand_pokers, moves);
+}
+
+Wait AllStill(const SolitaireBoard& board) {
+  const double give_up = Time::Now() + kLongestWaitForRest;
+  return Until([board = Ref<const SolitaireBoard>(&board), give_up] {
+    return !board || !AnyMoving(*board) || Time::Now() >= give_up;
+  });
 }
 
 // It comes down from above the view, past the counters along the top.

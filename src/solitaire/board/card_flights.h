@@ -5,6 +5,7 @@
 namespace Quindle {
 class LeftHandSystem;
 class Poker;
+class SolitaireBoard;
 }  // namespace Quindle
 
 // The ways a card moves. Each works in the space of the card's present parent, takes the place of
@@ -22,6 +23,13 @@ void Lift(Poker& poker);
 // Whether a flight carries the card over the screen now. A pile that orders its cards leaves such
 // a one be, or it would drop under the screen's counters on its way.
 bool IsLifted(const Poker& poker);
+// Whether a card of the board, or one on its way into or on a pile, is moving or turning over now.
+// Those meant to pass over the guide's tips are left out.
+bool AnyMoving(const SolitaireBoard& board);
+// Until every card has come to rest, or the longest flight could have ended: what the guide shows
+// waits for that, since cards in flight pass over her words and the dark, and she talks about
+// cards as they lie.
+Wait AllStill(const SolitaireBoard& board);
 
 // From the dealer to its place on the board.
 Tween Deal(Poker& poker);

@@ -42,7 +42,6 @@ constexpr int kOneColorMultiple = 2;
 
 constexpr float kRedrawDelay = 0.1f;  // the full bar is seen for a moment
 constexpr float kUndoBlockTime = 2;
-constexpr float kCardBlockTime = 1;
 constexpr float kCardInterval = 0.2f;
 
 constexpr float kIconTilt = -15;
@@ -158,13 +157,18 @@ void StreakSystem::AppendPokers(int multiple, const char* poker_type) {
     pile.AppendRandomPoker(poker);
   }
   pile.UpdatePoker();
-  solitaire_board->disable_system->DisableHand(kCardBlockTime);
-  solitaire_board->disable_system->DisableOver(kCardBlockTime);
 
+  // Until the last has landed: a draw would take a card on its way from the bar, and slide it
+  // down under the counters from there.
   const Vec3 start = TransformExtension::GetWidgetWorldPoint(*node().Find("bk"));
+  float landed = 0;
   for (int i = 0; i < multiple; ++i) {
-    CardFlights::IntoDrawPile(*pokers[i], pile, start, (i + 1) * kCardInterval);
+    const Tween flight =
+        CardFlights::IntoDrawPile(*pokers[i], pile, start, (i + 1) * kCardInterval);
+    landed = std::max(landed, flight.Duration());
   }
+  solitaire_board->disable_system->DisableHand(landed);
+  solitaire_board->disable_system->DisableOver(landed);
 }
 
 void StreakSystem::UpdateStreakGroup() {

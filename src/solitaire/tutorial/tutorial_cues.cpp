@@ -1,9 +1,12 @@
 #include "solitaire/tutorial/tutorial_cues.h"
 
+#include "engine/draw/sprite_renderer.h"
 #include "engine/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "flow/tutorials/tutorial_helper.h"
 #include "framework/extensions/sprite_renderer_extension.h"
+#include "solitaire/card_order.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/tutorial/tutorial_placement.h"
@@ -18,6 +21,17 @@ constexpr float kBobTime = 1;
 constexpr float kPulseAlpha = 0.3f;
 constexpr float kPulseTime = 0.8f;
 
+// A card played while the guide talks flies under her words and her hands.
+void DrawOverFlights(Node& cue) {
+  if (const Ref<Canvas> canvas = cue.Get<Canvas>()) {
+    canvas->order = CardOrder::kOverFlights - CardOrder::kScreen;
+    return;
+  }
+  for (const Ref<SpriteRenderer>& sprite : cue.AllInChildren<SpriteRenderer>()) {
+    sprite->sorting_order = CardOrder::kOverFlights;
+  }
+}
+
 }  // namespace
 
 void TutorialCues::PointAtCard(const Poker& poker, std::vector<TutorialSubject> keep_clear) {
@@ -26,6 +40,7 @@ void TutorialCues::PointAtCard(const Poker& poker, std::vector<TutorialSubject> 
   keep_clear.push_back(card);
   const Vec2 target(poker.card_config.position);
   const Ref<Node> hand = pointers.emplace_back(CreateMarker("tutorial_poker_1", Vec3(target, 0)));
+  DrawOverFlights(*hand);
   TurnClear(*hand, target, kMarkerDistance, kBobDistance, keep_clear);
   Bob(*hand, glm::normalize(hand->LocalPosition() - Vec3(target, 0)));
 }
@@ -77,6 +92,7 @@ void TutorialCues::StartMessage(const std::string& message, Vec3 dialog_position
   if (!tutorial_message_ui) {
     tutorial_message_ui =
         TutorialHelper::CreateDialog(canvas, message, dialog_position, "tutorial_message_ui");
+    DrawOverFlights(*tutorial_message_ui);
     tutorial_message_ui->SetActive(shown);
   } else if (message.empty()) {
     std::exchange(tutorial_message_ui, nullptr)->Destroy();
@@ -94,6 +110,7 @@ Ref<Node> TutorialCues::CreateMarker(std::string_view name, Vec3 place) {
 void TutorialCues::StartHighlight(Vec3 target, std::string_view name, Vec3 direction) {
   const Ref<Node> marker =
       pointers.emplace_back(CreateMarker(name, target + direction * kMarkerDistance));
+  DrawOverFlights(*marker);
   Bob(*marker, direction);
 }
 

@@ -9,9 +9,11 @@
 #include "framework/audio/my_audio_helper.h"
 #include "framework/scenes/base_scene.h"
 #include "framework/scenes/ui_canvas.h"
+#include "solitaire/board/card_flights.h"
 #include "solitaire/card_order.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
+#include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/reward_system.h"
 #include "solitaire/systems/right_hand_system.h"
@@ -64,6 +66,7 @@ void TutorialSystem::Undo() {
 }
 
 void TutorialSystem::LevelQuit() {
+  left = true;
   soft_tip_timer.Kill();
   waiting_dialogs.clear();
   cues.DestorySteps();
@@ -234,6 +237,19 @@ void TutorialSystem::Present(Opening open) {
   if (presenting) return waiting_dialogs.push_back(std::move(open));
   presenting = true;
   cues.SetShown(false);
+  StartRoutine(OpenOnceStill(std::move(open)));
+}
+
+// The card just played is in the air, or takes off later in this frame, and would fly over the
+// guide and the dark; a card turning over is not yet what she talks about. She waits for the
+// cards to come to rest, and the board for her.
+Routine TutorialSystem::OpenOnceStill(Opening open) {
+  DisableSystem::Hold hold = solitaire_board->disable_system->HoldAll();
+  co_await NextFrame();
+  co_await CardFlights::AllStill(*solitaire_board);
+  hold.reset();
+  // A level that is won meanwhile still hears her out: its end waits for her.
+  if (left) co_return;
   open(Guard([this] { Dismissed(); }));
   PlaceDialog();
 }

@@ -86,6 +86,7 @@ class TutorialSystem final : public DelayBehaviour {
   // at once would talk over each other. `open` shows one, and calls `done` once it is over.
   using Opening = std::function<void(Action done)>;
   void Present(Opening open);
+  Routine OpenOnceStill(Opening open);
   // Moves the dialog that stands clear of what it must leave in sight, from where its step put it.
   void PlaceDialog();
   // Again when the window takes another shape, which moves the board and the counters about.
@@ -114,6 +115,7 @@ class TutorialSystem final : public DelayBehaviour {
   std::set<int> streak_reward_multiples;  // those already explained
 
   bool presenting = false;
+  bool left = false;  // the level was quit or given up
   bool step_due = false;
   std::deque<Opening> waiting_dialogs;
   std::vector<TutorialSubject> dialog_subjects;  // of the dialog that stands

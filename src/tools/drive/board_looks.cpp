@@ -97,7 +97,8 @@ std::vector<TutorialSubject> TopCounters(const SolitaireBoard& board) {
   return counters;
 }
 
-// The order that the canvases around a node give what it draws, as the drawing works it out.
+}  // namespace
+
 int DrawingOrder(const Node& node) {
   std::vector<const Node*> line;
   for (const Node* step = &node; step; step = step->Parent().Get()) line.push_back(step);
@@ -109,8 +110,6 @@ int DrawingOrder(const Node& node) {
   }
   return order;
 }
-
-}  // namespace
 
 // A card at rest must leave the counters along the top in sight, and one in flight must pass over
 // them: from the dealer, on the arc of a jump, or on its way into the draw pile.

@@ -129,10 +129,17 @@ TEST_F(MyEffectHelperTest, TextsPassLabelsInSightAboveOrBelowWithoutLandingOnThe
   const Node& overlay = UIEffectHelper::Get().node();
   MyEffectHelper::FlyBooster("booster_coins", 15, {0, 0});
   MyEffectHelper::FlyBooster("booster_coins", 20, {6, 4.4f});
-  // A payout that starts below a banner and rises into it.
-  MyEffectHelper::FlyBooster("booster_coins", 210, {-6, -1.3f});
+  // A payout from the card that ended a streak, below one end of the banner, rises into its
+  // title. The banner has no size of its own: it reads as its title and its row.
+  MyEffectHelper::FlyBooster("booster_coins", 210, {-4.5f, -1.3f});
   MyEffectHelper::FlyEffect("fly_effect_label_ui", "Streak Bonus", "70 x3", {-6, 0});
   const auto box = [&](const Node& node) { return BoundsIn(node, overlay); };
+  const auto banner = [&] {
+    Node& shown = *overlay.Child(3);
+    const Rect title = box(*shown.Find("title"));
+    const Rect row = box(*shown.Find("layouts"));
+    return Rect{glm::min(title.min, row.min), glm::max(title.max, row.max)};
+  };
   const auto overlaps = [](const Rect& a, const Rect& b) {
     const Vec2 low = glm::max(a.min, b.min);
     const Vec2 high = glm::min(a.max, b.max);
@@ -146,7 +153,7 @@ TEST_F(MyEffectHelperTest, TextsPassLabelsInSightAboveOrBelowWithoutLandingOnThe
     const Rect twenty = box(*overlay.Child(1));
     ASSERT_FALSE(overlaps(fifteen, tip)) << frame;
     ASSERT_FALSE(overlaps(twenty, counter)) << frame;
-    ASSERT_FALSE(overlaps(box(*overlay.Child(2)), box(*overlay.Child(3)))) << frame;
+    ASSERT_FALSE(overlaps(box(*overlay.Child(2)), banner())) << frame;
     Step();
   }
   EXPECT_GT(box(*overlay.Child(0)).min.y, tip.max.y) << "it rose past the sentence";

@@ -69,7 +69,8 @@ TEST_F(CardsTest, AnUncoveredWildCardPlaysItselfAndMustBePlayedOn) {
   EXPECT_THAT(Foundation(), ElementsAre(5, 6, 0));
   Draw();
   EXPECT_THAT(DrawPile(), ElementsAre(9));
-  EXPECT_TRUE(scene->node().TryFind("tutorial_canvas")) << "the player is told why";
+  // Once the cards have come to rest.
+  RunUntil([&] { return !!scene->node().TryFind("tutorial_canvas"); });
 }
 
 TEST_F(CardsTest, AWildCardThatNoCardCanBePlayedOnLetsThePlayerDraw) {
