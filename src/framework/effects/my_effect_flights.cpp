@@ -29,7 +29,6 @@ constexpr float kMostBend = 3.5f;
 constexpr float kBendStart = 0.45f;
 constexpr float kBendEnd = 0.55f;
 
-constexpr float kPunchScale = 1.1f;
 constexpr float kPunchTime = 0.15f;
 
 std::vector<Vec3> CoinCurve(Vec3 start, Vec3 end) {
@@ -43,7 +42,7 @@ std::vector<Vec3> CoinCurve(Vec3 start, Vec3 end) {
 void Punch(Node& target) {
   // Finished rather than killed: the last bump may be another counter's, and must not stay swollen.
   CompleteTweens(MyEffectHelper::kPunchId);
-  TransformExtension::DOScale(target, 1, kPunchScale, kPunchTime, 1, kPunchTime)
+  TransformExtension::DOScale(target, 1, MyEffectHelper::kPunchScale, kPunchTime, 1, kPunchTime)
       .SetId(MyEffectHelper::kPunchId);
 }
 

@@ -19,6 +19,8 @@ class MyEffectHelper {
   static constexpr float kFadeDuration = 0.25f;
   // The id of the bump a counter makes when something lands on it; a new bump ends the last.
   static constexpr const char* kPunchId = "===================";
+  // How far the bump swells the counter, about its pivot.
+  static constexpr float kPunchScale = 1.1f;
 
   // Coins fly in an arc, the first at once and each next a tenth of a second after it. Each arrival
   // calls back with the coin's index, chimes and bumps the target.

@@ -6,6 +6,7 @@
 #include "solitaire/card_order.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
+#include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/right_hand_system.h"
 
@@ -45,10 +46,6 @@ constexpr Vec3 kKnockDistance{1.5f, 2, 0};
 
 constexpr float kFallTime = 2;
 constexpr float kFallDepth = -9;  // in the world
-
-// Longer than any flight or turn on the board, even a reward's that waits its turn: a card that
-// something keeps moving for good does not keep the guide waiting for good.
-constexpr double kLongestWaitForRest = 3;
 
 struct FlightSlots {
   int next = 0;
@@ -111,13 +108,15 @@ bool AnyMoving(const SolitaireBoard& board) {
     return IsTweening(poker.Get()) || IsTweening(&poker->node()) ||
            IsTweening(poker->transform_poker.Get());
   };
+  const DisableSystem& blocks = *board.disable_system;
+  if (board.IsRevealing() || !blocks.AvailableDesk() || !blocks.AvailableHand()) return true;
   return std::ranges::any_of(board.node().AllInChildren<Poker>(), moves) ||
          std::ranges::any_of(board.left_hand_system->hand_pokers, moves) ||
          std::ranges::any_of(board.right_hand_system->hand_pokers, moves);
 }
 
-Wait AllStill(const SolitaireBoard& board) {
-  const double give_up = Time::Now() + kLongestWaitForRest;
+Wait AllStill(const SolitaireBoard& board, double patience) {
+  const double give_up = Time::Now() + patience;
   return Until([board = Ref<const SolitaireBoard>(&board), give_up] {
     return !board || !AnyMoving(*board) || Time::Now() >= give_up;
   });

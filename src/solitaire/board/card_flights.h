@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "framework/lumbrix.h"
 
 namespace Quindle {
@@ -23,13 +25,19 @@ void Lift(Poker& poker);
 // Whether a flight carries the card over the screen now. A pile that orders its cards leaves such
 // a one be, or it would drop under the screen's counters on its way.
 bool IsLifted(const Poker& poker);
-// Whether a card of the board, or one on its way into or on a pile, is moving or turning over now.
-// Those meant to pass over the guide's tips are left out.
+// Whether a card of the board, or one on its way into or on a pile, is moving or turning over now,
+// or one just uncovered has yet to act, as a wild card plays itself once it has turned over, or the
+// board is blocked for what is under way, such as a lock's clouds clearing. Cards meant to pass
+// over the guide's tips are left out.
 bool AnyMoving(const SolitaireBoard& board);
-// Until every card has come to rest, or the longest flight could have ended: what the guide shows
-// waits for that, since cards in flight pass over her words and the dark, and she talks about
-// cards as they lie.
-Wait AllStill(const SolitaireBoard& board);
+// Until every card has come to rest, or for `patience` seconds: what the guide shows waits for
+// that, since cards in flight pass over her words and the dark, and she talks about cards as they
+// lie. A player who plays on keeps cards in the air for as long as they like.
+Wait AllStill(const SolitaireBoard& board,
+              double patience = std::numeric_limits<double>::infinity());
+// Longer than any flight or turn on a board that takes no moves, even a reward's that waits its
+// turn: a card that something keeps moving for good keeps nobody waiting for good.
+inline constexpr double kLongestRest = 3;
 
 // From the dealer to its place on the board.
 Tween Deal(Poker& poker);

@@ -6,6 +6,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/ui/rectangles.h"
 #include "engine/ui/text.h"
+#include "framework/effects/my_effect_helper.h"
 #include "framework/extensions/transform_extension.h"
 #include "framework/scenes/base_scene.h"
 #include "solitaire/pokers/poker.h"
@@ -142,7 +143,9 @@ std::vector<TutorialSubject> TutorialSubject::Counters(const SolitaireBoard& boa
                          board.reward_system->node().Find("star_bk"),
                          board.streak_system->node().Find("bk")};
   for (const Ref<Node>& part : parts) {
-    if (part && part->IsActiveInHierarchy()) counters.push_back(Rectangle(*part));
+    if (!part || !part->IsActiveInHierarchy()) continue;
+    TutorialSubject& counter = counters.emplace_back(Rectangle(*part));
+    counter.swell = MyEffectHelper::kPunchScale;
   }
   return counters;
 }
@@ -155,6 +158,15 @@ TutorialSubject TutorialSubject::Rectangle(Node& node) {
 std::optional<TurnedBox> TutorialSubject::WorldBox() const {
   if (!space) return std::nullopt;
   return BoxThrough(WorldCornersOf(*space, center, half_extents, angle));
+}
+
+std::optional<TurnedBox> TutorialSubject::LargestWorldBox() const {
+  if (!space) return std::nullopt;
+  const Ref<Node> parent = space->Parent();
+  if (swell == 1 || !parent) return WorldBox();
+  // Its node at its resting scale, in its parent's space; what swells stands upright.
+  const Vec2 pivot(space->LocalPosition());
+  return BoxThrough(WorldCornersOf(*parent, pivot + center * swell, half_extents * swell, angle));
 }
 
 std::vector<TutorialSubject> SeenParts(const Node& shown) {
@@ -182,7 +194,7 @@ bool CoversAny(const Node& shown, const std::vector<TutorialSubject>& subjects) 
   for (const TutorialSubject& part : SeenParts(shown)) {
     const std::optional<TurnedBox> box = part.WorldBox();
     for (const TutorialSubject& subject : subjects) {
-      const std::optional<TurnedBox> seen = subject.WorldBox();
+      const std::optional<TurnedBox> seen = subject.LargestWorldBox();
       if (box && seen && box->Overlaps(*seen)) return true;
     }
   }

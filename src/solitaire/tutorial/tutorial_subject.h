@@ -34,18 +34,23 @@ struct TutorialSubject {
 
   // Empty once its node is gone.
   std::optional<TurnedBox> WorldBox() const;
+  // As large as it swells from its resting size, whatever its size now.
+  std::optional<TurnedBox> LargestWorldBox() const;
 
   std::string name;  // tells the player's eye where to look, in a report
   Ref<Node> space;
   Vec2 center{0};
   Vec2 half_extents{0};
   float angle = 0;
+  // How far it grows past its resting size about its node's pivot, as a counter bumps when coins
+  // land on it. A subject that swells is kept clear of at that size even while it pops in.
+  float swell = 1;
 };
 
 // What a guide's dialog or message shows, part by part, at the largest it grows to as it pops in;
 // or the sprites of a marker on the board, such as a pointing hand.
 std::vector<TutorialSubject> SeenParts(const Node& shown);
-// Whether a part of what `shown` shows lies over one of the subjects.
+// Whether a part of what `shown` shows lies over one of the subjects, as large as each swells.
 bool CoversAny(const Node& shown, const std::vector<TutorialSubject>& subjects);
 
 }  // namespace Quindle

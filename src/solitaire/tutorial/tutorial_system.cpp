@@ -8,12 +8,12 @@
 #include "flow/tutorials/tutorial_overlay.h"
 #include "framework/audio/my_audio_helper.h"
 #include "framework/scenes/base_scene.h"
+#include "framework/scenes/input_lock.h"
 #include "framework/scenes/ui_canvas.h"
 #include "solitaire/board/card_flights.h"
 #include "solitaire/card_order.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
-#include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/reward_system.h"
 #include "solitaire/systems/right_hand_system.h"
@@ -242,12 +242,12 @@ void TutorialSystem::Present(Opening open) {
 
 // The card just played is in the air, or takes off later in this frame, and would fly over the
 // guide and the dark; a card turning over is not yet what she talks about. She waits for the
-// cards to come to rest, and the board for her.
+// cards to come to rest, and the player for her.
 Routine TutorialSystem::OpenOnceStill(Opening open) {
-  DisableSystem::Hold hold = solitaire_board->disable_system->HoldAll();
+  InputLock lock(*this);
   co_await NextFrame();
-  co_await CardFlights::AllStill(*solitaire_board);
-  hold.reset();
+  co_await CardFlights::AllStill(*solitaire_board, CardFlights::kLongestRest);
+  lock.Release();
   // A level that is won meanwhile still hears her out: its end waits for her.
   if (left) co_return;
   open(Guard([this] { Dismissed(); }));
