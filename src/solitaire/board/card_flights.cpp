@@ -89,18 +89,6 @@ float TumbleAngle() {
   return static_cast<float>(angle * random.Range(1, 3));
 }
 
-}  // namespace
-
-void Lift(Poker& poker) {
-  int& next = PerWorld<FlightSlots>().next;
-  poker.UpdateZIndex(CardOrder::kInFlight + CardOrder::kStep * next);
-  next = (next + 1) % CardOrder::kFlightSlots;
-}
-
-bool IsLifted(const Poker& poker) {
-  return poker.sorting_order >= CardOrder::kInFlight && IsTweening(&poker);
-}
-
 bool AnyMoving(const SolitaireBoard& board) {
   const auto moves = [](const Ref<Poker>& poker) {
     if (!poker || !poker->node().IsActiveInHierarchy()) return false;
@@ -113,6 +101,18 @@ bool AnyMoving(const SolitaireBoard& board) {
   return std::ranges::any_of(board.node().AllInChildren<Poker>(), moves) ||
          std::ranges::any_of(board.left_hand_system->hand_pokers, moves) ||
          std::ranges::any_of(board.right_hand_system->hand_pokers, moves);
+}
+
+}  // namespace
+
+void Lift(Poker& poker) {
+  int& next = PerWorld<FlightSlots>().next;
+  poker.UpdateZIndex(CardOrder::kInFlight + CardOrder::kStep * next);
+  next = (next + 1) % CardOrder::kFlightSlots;
+}
+
+bool IsLifted(const Poker& poker) {
+  return poker.sorting_order >= CardOrder::kInFlight && IsTweening(&poker);
 }
 
 Wait AllStill(const SolitaireBoard& board, double patience) {

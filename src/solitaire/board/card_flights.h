@@ -25,14 +25,12 @@ void Lift(Poker& poker);
 // Whether a flight carries the card over the screen now. A pile that orders its cards leaves such
 // a one be, or it would drop under the screen's counters on its way.
 bool IsLifted(const Poker& poker);
-// Whether a card of the board, or one on its way into or on a pile, is moving or turning over now,
-// or one just uncovered has yet to act, as a wild card plays itself once it has turned over, or the
-// board is blocked for what is under way, such as a lock's clouds clearing. Cards meant to pass
-// over the guide's tips are left out.
-bool AnyMoving(const SolitaireBoard& board);
-// Until every card has come to rest, or for `patience` seconds: what the guide shows waits for
-// that, since cards in flight pass over her words and the dark, and she talks about cards as they
-// lie. A player who plays on keeps cards in the air for as long as they like.
+// Until the board is still, or for `patience` seconds: no card of it, or on its way into or on a
+// pile, moves or turns over, none just uncovered has yet to act (a wild card plays itself once it
+// has turned over), and nothing under way blocks the board, such as a lock's clouds clearing.
+// Cards meant to pass over the guide's tips do not count. What the guide shows waits for that,
+// since cards in flight pass over her words and the dark, and she talks about cards as they lie.
+// A player who plays on keeps cards in the air for as long as they like.
 Wait AllStill(const SolitaireBoard& board,
               double patience = std::numeric_limits<double>::infinity());
 // Longer than any flight or turn on a board that takes no moves, even a reward's that waits its
