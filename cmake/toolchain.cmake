@@ -24,8 +24,9 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
   # Without these settings nothing that uses a precompiled header is ever cached.
+  # The base folder lets clones in other folders share one cache.
   set(CMAKE_CXX_COMPILER_LAUNCHER env
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      CCACHE_DEPEND=1 ${CCACHE})
+      CCACHE_DEPEND=1 CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${CCACHE})
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
