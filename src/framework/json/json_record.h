@@ -129,10 +129,10 @@ JsonValue ToJson(const T& value) {
   }
 }
 
-// The record in a JSON text; absent when the text is not JSON.
+// The record in a JSON text; absent when the text is not JSON, with the reason in `problem`.
 template <class T>
-std::optional<T> ParseJson(std::string_view text) {
-  const std::optional<JsonValue> json = JsonValue::Parse(text);
+std::optional<T> ParseJson(std::string_view text, std::string* problem = nullptr) {
+  const std::optional<JsonValue> json = JsonValue::Parse(text, problem);
   return json ? std::optional(FromJson<T>(*json)) : std::nullopt;
 }
 

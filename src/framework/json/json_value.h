@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,8 +38,15 @@ class JsonValue {
   template <class T>
   JsonValue(const std::optional<T>& maybe) : JsonValue(maybe ? JsonValue(*maybe) : JsonValue()) {}
 
-  // Absent for anything but standard JSON, and for an object that repeats a key.
-  static std::optional<JsonValue> Parse(std::string_view text);
+  // The longest text that Parse reads. Nothing the game keeps comes near it: a save has to fit
+  // into one upload of this size to reach the cloud, and a level is a small fraction of it. Past
+  // it, a text is refused before it is read, rather than take gigabytes and minutes to read.
+  static constexpr std::size_t kMostTextBytes = std::size_t{16} << 20;
+
+  // Absent for anything but standard JSON, for an object that repeats a key, and for a text
+  // longer than kMostTextBytes. The reason then goes to `problem`, if given, with the line and
+  // column where the text stops being JSON.
+  static std::optional<JsonValue> Parse(std::string_view text, std::string* problem = nullptr);
   // Compact text with numbers of at most 15 digits. Throws for a number that is not finite.
   std::string Serialize() const;
 

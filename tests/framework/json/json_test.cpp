@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "framework/json/json_record.h"
 #include "framework/lumbrix.h"
 #include "support/engine_test.h"
@@ -28,6 +30,27 @@ TEST_F(JsonTest, OnlyStandardJsonWithoutRepeatedKeysParses) {
   }
   EXPECT_EQ(JsonValue::Parse(R"( {"b": [1, {"b": null}], "a": true} )")->Serialize(),
             R"({"b":[1,{"b":null}],"a":true})");
+}
+
+// A text past the longest that the game stores is refused unread, however it goes on.
+TEST_F(JsonTest, ATextPastTheLongestIsRefusedAndOneAtItIsRead) {
+  const auto padded = [](std::size_t size) {
+    std::string text = R"({"k":")";
+    text.resize(size - 2, 'x');
+    return text + "\"}";
+  };
+  EXPECT_TRUE(JsonValue::Parse(padded(JsonValue::kMostTextBytes)));
+  EXPECT_FALSE(JsonValue::Parse(padded(JsonValue::kMostTextBytes + 1)));
+}
+
+// Among many keys, a repeat is still found, wherever it lies, and nested objects keep their own.
+TEST_F(JsonTest, ARepeatedKeyIsFoundAmongManyAndOnlyWithinItsObject) {
+  constexpr int kKeys = 50'000;
+  std::string members;
+  for (int key = 0; key < kKeys; ++key) members += fmt::format("\"{}\":{},", key, key);
+  EXPECT_EQ(JsonValue::Parse("{" + members + R"("a":{"a":1}})")->Members().size(), kKeys + 1u);
+  EXPECT_FALSE(JsonValue::Parse("{" + members + R"("a":{"a":1},"0":2})"));
+  EXPECT_FALSE(JsonValue::Parse(R"({"a":[{"b":1,"c":2,"b":3}]})"));
 }
 
 TEST_F(JsonTest, StrictReadersTakeTheirOwnKindAndLenientOnesConvert) {
