@@ -15,6 +15,7 @@
 #include "platform/common/command_line.h"
 #include "platform/common/data_folder.h"
 #include "platform/common/temporary_folder.h"
+#include "platform/common/termination_watch.h"
 #include "platform/desktop/desktop_host.h"
 #include "tools/emulate/headless_emulator.h"
 
@@ -22,6 +23,8 @@ namespace {
 
 constexpr Platform::PixelSize kEmulatorWindow{1366, 768};
 constexpr int kBadUsage = 2;
+// How long a request to end the game waits for it to save and quit by itself.
+constexpr std::chrono::seconds kQuitGrace{3};
 
 void PrintProblem(const Engine::LogEntry& entry) {
   if (entry.level == Engine::LogLevel::kInfo) return;
@@ -49,6 +52,7 @@ void RunFrames(Platform::DesktopHost& host, Engine::FrameLoop& loop) {
   const auto& report = Engine::PerWorld<Quindle::EmulatorReport>();
   for (double last_frame = host.clock().RealSeconds(); !loop.HasQuit();) {
     if (report.finished && (report.failed || host.options().headless)) break;
+    if (Platform::TerminationAsked()) Engine::RequestQuit();
     host.window().WaitForNextFrame();
     const double now = host.clock().RealSeconds();
     loop.Step(now - std::exchange(last_frame, now));
@@ -111,6 +115,7 @@ bool Run(Platform::Options options, const Quindle::EmulatorArguments& arguments)
 }  // namespace
 
 int main(int argc, char** argv) {
+  Platform::WatchForTermination(kQuitGrace);
   const auto options = Platform::ParseCommandLine(Platform::Program::kGame, argc, argv);
   if (options.exit_status) return *options.exit_status;
   std::optional<Quindle::EmulatorArguments> arguments;
