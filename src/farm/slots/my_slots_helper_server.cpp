@@ -28,6 +28,10 @@ namespace {
 constexpr int kUpdateMatch = 101;
 constexpr int kGetMatch = 102;
 constexpr float kFinishedPollTime = 10;
+// A calendar from the server may say anything: a change that is due, or long past, is asked after
+// no sooner than a finished match is, and one far off no later than this, by when it may have
+// moved.
+constexpr float kLongestPollTime = 24 * 60 * 60;
 constexpr int kTestPlayerPoints = 20;
 
 using OnAnswer = std::function<void(const GetMatchResponse&)>;
@@ -99,7 +103,8 @@ MySlotsHelper::MatchInfo ToMatch(const GetMatchResponse& reply) {
 float TimeToNextChange(const ServerActivityMatchInfo& match) {
   if (match.Finished()) return kFinishedPollTime;
   const DateTime change = match.Available() ? match.deadline_time : match.start_time;
-  return static_cast<float>((change - MySystemHelper::UtcNow()).TotalSeconds());
+  const auto seconds = static_cast<float>((change - MySystemHelper::UtcNow()).TotalSeconds());
+  return std::clamp(seconds, kFinishedPollTime, kLongestPollTime);
 }
 
 }  // namespace

@@ -37,9 +37,19 @@ class SlotTournamentTest : public ContentTest {
     host.http().Route("quindle.invalid", [this](const Platform::HttpRequest& request) {
       uploads += request.Path() == "/slots/101";
       if (request.Path().starts_with("/slots/")) sent.push_back(request);
-      return online ? server.Handle(request) : Platform::HttpResponse::Failure("no network");
+      if (!online) return Platform::HttpResponse::Failure("no network");
+      Platform::HttpResponse response = server.Handle(request);
+      if (distort && request.Path() == "/slots/102") response.body = Distorted(response.body);
+      return response;
     });
     UseFiles({{"slots_config.csv", "header\n4,4,4,1,300,70\n"}});
+  }
+
+  std::string Distorted(const std::string& body) const {
+    ProtoData::Dice::GetMatchResponse reply;
+    EXPECT_TRUE(reply.ParseFromString(body));
+    distort(reply);
+    return reply.SerializeAsString();
   }
 
   void Refresh() {
@@ -86,6 +96,7 @@ class SlotTournamentTest : public ContentTest {
   Backend::Server server{host.storage(), host.clock(), Platform::Durability::kCached};
   Ref<SlotScene> scene;
   bool online = true;
+  std::function<void(ProtoData::Dice::GetMatchResponse&)> distort;  // the server's calendar
   int uploads = 0;
   int completed = 0;
   std::vector<Platform::HttpRequest> sent;  // to the tournament's server
@@ -239,6 +250,30 @@ TEST_F(SlotTournamentTest, RequestsNameTheStoreRatherThanTheDevice) {
               "GooglePlay");
   }
   EXPECT_THAT(commands, testing::ElementsAre("/slots/101", "/slots/102"));
+}
+
+// A finished match is asked after every ten seconds, and no calendar makes it more often.
+TEST_F(SlotTournamentTest, ACalendarThatMakesNoSenseIsAskedAfterNoMoreOftenThanAFinishedMatch) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  struct Calendar {
+    std::int64_t start, end, next, server;
+  };
+  for (const Calendar calendar :
+       {Calendar{-1, kMost, kLeast, 0}, Calendar{kMost, kMost, 0, 0},
+        Calendar{kLeast, kLeast, kLeast, kMost}, Calendar{0, kMost, kMost, kLeast}}) {
+    distort = [calendar](ProtoData::Dice::GetMatchResponse& reply) {
+      reply.set_start_time(calendar.start);
+      reply.set_end_time(calendar.end);
+      reply.set_next_time(calendar.next);
+      reply.set_server_time(calendar.server);
+    };
+    sent.clear();
+    Refresh();
+    RunFor(60);
+    const auto asked = std::ranges::count(sent, "/slots/102", &Platform::HttpRequest::Path);
+    EXPECT_LE(asked, 7) << calendar.start << " " << calendar.end << " " << calendar.server;
+  }
 }
 
 TEST_F(SlotTournamentTest, TheDeadlineGetsThreeReminders) {
