@@ -9,8 +9,10 @@
 #include "data/quindle_player_helper.h"
 #include "farm/boosters/my_booster_helper.h"
 #include "farm/rewards/booster_get_scene.h"
+#include "framework/extensions/memory_string_extensions.h"
 #include "framework/helpers/log_helper.h"
 #include "framework/helpers/player_prefs_helper.h"
+#include "framework/localization/localization_helper.h"
 #include "framework/scenes/my_scene_manager.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -36,6 +38,10 @@ constexpr int kSyncByCode = 109;
 constexpr int kSyncBySocialId = 110;
 
 constexpr float kRetrySeconds = 10;
+// The game's servers take a request of 16 MB at most, and a save is sent in Base64, inside a form:
+// a larger save could never arrive, and the player is told so rather than left to think it safe.
+constexpr std::size_t kLargestUpload = std::size_t{8} << 20;
+constexpr float kRefusalToastSeconds = 4;  // two sentences
 // A preference, present from a change of login until that account's copy has been dealt with.
 constexpr const char* kSyncPending = "SyncSocail";
 constexpr const char* kRewardedFlag = "facebook_reward";
@@ -108,9 +114,19 @@ void SynchronizeHelper::ResetSynchronize() {
 
 void SynchronizeHelper::Upload(bool force) {
   if (is_choosing || !(is_uploadable || force)) return;
-  CallServer<BaseResponse>(kServer, kUpload, NewUpload(), [](const BaseResponse* reply) {
-    LogHelper::Log(reply ? "the save was uploaded" : "the save was not uploaded");
-  });
+  UpdateGameDataRequest request = NewUpload();
+  if (request.data().size() > kLargestUpload) return TellRefused();
+  // A refusal is told apart from a server out of reach, which the next upload makes good.
+  const auto on_reply = [](bool success, const std::optional<BaseResponse>& reply) {
+    LogHelper::Log(success ? "the save was uploaded" : "the save was not uploaded");
+    if (reply && !success) TellRefused();
+  };
+  ApiHelper::HttpPost<BaseResponse>(ServerConfig::GetDefault().*kServer, kUpload,
+                                    ProtoDataUtility::Serialize(std::move(request)), on_reply);
+}
+
+void SynchronizeHelper::TellRefused() {
+  MemoryStringExtensions::ShowAsToast(Localize("message_upload_refused"), kRefusalToastSeconds);
 }
 
 void SynchronizeHelper::Download() {

@@ -57,6 +57,8 @@ class SynchronizeHelper final : public SingletonBehaviour<SynchronizeHelper> {
   bool Offer(const ProtoData::PlayerBase::DownloadGameDataResponse& reply, Action callback);
   void CloseChooser();
   void Retry(Action attempt);
+  // Tells the player that the cloud did not take the save.
+  static void TellRefused();
   template <class Callback>
   auto UnderThisLogin(Callback callback);
 

@@ -1,6 +1,7 @@
 #include "data/game_data_helper.h"
 #include "farm/boosters/my_booster_helper.h"
 #include "farm/rewards/reward.h"
+#include "framework/extensions/string_extension.h"
 #include "framework/helpers/my_system_helper.h"
 #include "liveops/inbox/inbox_helper.h"
 #include "liveops/inbox/local_message_helper.h"
@@ -65,6 +66,36 @@ TEST_F(InboxTest, OnlyWhatIsForThisDeviceAndMakesSenseIsListed) {
   EXPECT_THAT(Listed(), ElementsAre("here", "in range", "no maximum", "expiring"));
   MySystemHelper::AdjustServerTime(TimeSpan::FromHours(2));
   EXPECT_THAT(Listed(), ElementsAre("here", "in range", "no maximum"));
+}
+
+// Rivals see each other's ids, so anyone can fill a player's inbox; the save must still reach the
+// cloud.
+TEST_F(InboxTest, AFloodedInboxKeepsTheSaveSmall) {
+  const std::string huge(3 << 20, 'x');
+  std::vector<Message> messages;
+  for (int i = 0; i < 150; ++i) {
+    Message& message = messages.emplace_back(Letter(std::to_string(i)));
+    const std::string filling = i < 4 ? huge : "";
+    message.set_content(JsonValue()
+                            .Set("description", i < 4 ? "é" + huge : "short")
+                            .Set("code", "ok")
+                            .Set("storeUrl", filling)
+                            .Set("padding", filling)
+                            .Serialize());
+  }
+  messages.emplace_back(Letter("a long id")).set_message_id(huge);
+  InboxHelper::UpdateServerMessage(messages);
+  Restart();
+
+  EXPECT_LT(GameDataHelper::Get().TOString().size(), 1u << 20);
+  const std::vector<InboxMessageData> rows = InboxHelper::ServerMessages();
+  ASSERT_EQ(rows.size(), 100u);
+  EXPECT_EQ(rows[0].description, "é" + huge.substr(0, 1998));
+  EXPECT_EQ(rows[4].description, "short");
+  const JsonValue first =
+      GameDataHelper::Get().GetGroupValue("_____server_message", "messages").Items()[0];
+  EXPECT_EQ(StringExtension::FromBase64(first["Content"].AsText().value_or("")),
+            R"({"description":")" + rows[0].description + R"(","code":"ok"})");
 }
 
 TEST_F(InboxTest, AMalformedCodeGivesNothing) {

@@ -1,8 +1,11 @@
 #include "server/synchronize_helper.h"
 
 #include "data/game_data_helper.h"
+#include "engine/ui/text.h"
 #include "farm/boosters/my_booster_helper.h"
 #include "farm/rewards/reward.h"
+#include "framework/localization/localization_helper.h"
+#include "framework/scenes/ui_effect_helper.h"
 #include "platform/preferences.h"
 #include "proto/base.pb.h"
 #include "proto/player_base.pb.h"
@@ -146,6 +149,33 @@ TEST_F(CloudSaveTest, ACopyThatIsNoObjectIsReplacedAndNeverOffered) {
     EXPECT_EQ(Sent(), (Commands{110, 106, 105})) << text;
     EXPECT_FALSE(host.preferences().HasKey("SyncSocail"));
   }
+}
+
+// An upload that is refused, or that no server would take, is told of; one without an answer will
+// be made good by the next.
+TEST_F(CloudSaveTest, APlayerIsToldWhenTheCloudDoesNotTakeTheSave) {
+  const auto told = [this] {
+    Step(3);
+    const Ref<Text> toast = UIEffectHelper::Get().node().InChildren<Text>();
+    const bool refused = toast && toast->GetText() == Localize("message_upload_refused");
+    RunFor(5);
+    return refused;
+  };
+  ProtoData::BaseResponse refusal;
+  refusal.set_error_code(ServerError::kInvalidParameter);
+  forged_reply = refusal.SerializeAsString();
+  EXPECT_TRUE(Uploads(true));
+  EXPECT_TRUE(told());
+
+  forged_reply.reset();
+  down = true;
+  EXPECT_TRUE(Uploads(true));
+  EXPECT_FALSE(told());
+
+  down = false;
+  GameDataHelper::Get().SetGroupValue("letters", "flood", std::string(9 << 20, 'x'));
+  EXPECT_FALSE(Uploads(true));
+  EXPECT_TRUE(told());
 }
 
 TEST_F(CloudSaveTest, NoReplyCrashesTheGameOrChangesTheSave) {

@@ -1,9 +1,11 @@
 #include "liveops/inbox/inbox_helper.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/game_data_helper.h"
 #include "data/version.h"
+#include "engine/text/utf8.h"
 #include "framework/helpers/my_system_helper.h"
 #include "framework/localization/localization_helper.h"
 #include "liveops/inbox/inbox_message_ui.h"
@@ -20,11 +22,52 @@ constexpr const char* kLatestTicks = "latest_ticks";
 constexpr const char* kMessages = "messages";
 constexpr const char* kViewed = "viewed";
 
+// The save goes to the cloud whole, and a server may send anything: of a message only what the
+// game reads is kept, within bounds that keep a flooded inbox well short of what an upload takes.
+constexpr std::size_t kMostStoredMessages = 100;
+constexpr std::size_t kMostShownBytes = 2000;  // a title or a text, which is cut short
+constexpr std::size_t kMostNameBytes = 256;    // an id, a code, a link, which is useless cut
+constexpr std::array kShownKeys{"title", "description", "details"};
+constexpr std::array kNameKeys{"synchronizeId", "code", "storeUrl"};
+
+std::string CutShort(const std::string& text) {
+  std::size_t end = 0;
+  for (std::size_t next = 0; next < text.size();) {
+    Engine::Utf8::Next(text, next);
+    if (next > kMostShownBytes) break;
+    end = next;  // never in the middle of a character
+  }
+  return text.substr(0, end);
+}
+
+// The content as the inbox's boxes read it; empty, and so never listed, unless it is an object.
+std::string KeptContent(const std::string& content) {
+  const std::optional<JsonValue> json = JsonValue::Parse(content);
+  if (!json || !json->IsObject()) return "";
+  JsonValue kept = JsonValue::Object();
+  for (const char* key : kShownKeys) {
+    if (const auto text = (*json)[key].ToText()) kept.Set(key, CutShort(*text));
+  }
+  for (const char* key : kNameKeys) {
+    const auto text = (*json)[key].ToText();
+    if (text && text->size() <= kMostNameBytes) kept.Set(key, *text);
+  }
+  return kept.Serialize();
+}
+
+// A message whose ids or versions are past any sensible length is none that the game could use.
+bool IsKeepable(const Message& message) {
+  return std::ranges::all_of(
+      std::array{&message.partition_key(), &message.message_id(), &message.tag(),
+                 &message.platform(), &message.min_version(), &message.max_version()},
+      [](const std::string* text) { return text->size() <= kMostNameBytes; });
+}
+
 JsonValue ToStored(const Message& message) {
   return JsonValue()
       .Set("PartitionKey", message.partition_key())
       .Set("MessageId", message.message_id())
-      .Set("Content", StringExtension::TOBase64(message.content()))
+      .Set("Content", StringExtension::TOBase64(KeptContent(message.content())))
       .Set("Tag", message.tag())
       .Set("Read", message.read())
       .Set("ExpiredTime", message.expired_time())
@@ -83,7 +126,10 @@ void InboxHelper::UpdateServerMessage(std::vector<Message> server_messages) {
     }
   }
   JsonValue::Array stored;
-  for (const Message& message : server_messages) stored.push_back(ToStored(message));
+  for (const Message& message : server_messages) {
+    if (stored.size() == kMostStoredMessages) break;  // the oldest go
+    if (IsKeepable(message)) stored.push_back(ToStored(message));
+  }
   GameDataHelper::Get().SetGroupValue(kGroup, kMessages, std::move(stored));
   GameDataHelper::Get().Save();
 }
