@@ -18,7 +18,7 @@ level() { echo "{\"cards\": [$1], \"hands\": [$2]}"; }
 level '{"card_type": "normal", "number": 5}' '"1", "4"' >10.json
 level '{"card_type": "normal", "number": 5}' "$(printf '"1", %.0s' {1..31})\"1\"" >2.json
 cp 10.json 3.json
-printf '10,0,3,-1, Wild ,,coins\r\n2,0,32,0.5\r\n' >levels.csv
+printf '10,0,3,0, Wild ,,coins\r\n2,0,32,0.5\r\n' >levels.csv
 
 same "$(batch | cut -d: -f1 | xargs)" '2 10'
 same "$(cat 10_r.json)" '{"hand_count":2,"streaks":["wild","coins"]}'
@@ -46,10 +46,12 @@ refuses() {
 echo '{"cards": [' >2.json
 refuses 2.json batch
 refuses 2.json timeout 120 "$game" --headless level_config=2.json
-for row in 2,0,thirty,0.5 2,0,101,0.5 2,0,32,0.5,gold; do
-  echo "$row" >levels.csv
-  refuses "$row" batch
+for row in 2,0,thirty,0.5 2,0,101,0.5 2,0,32,0.5,gold 2,0,32,-1 2,0,32,1.5 2,0,32,nan; do
+  printf '10,0,3,0\n%s\n' "$row" >levels.csv
+  refuses "levels.csv:2: the row \"$row\"" batch
 done
 rm levels.csv
 refuses levels.csv batch
 refuses nowhere "$game" --headless level_configs=nowhere
+mkdir empty
+refuses "empty: it holds no level" "$game" --headless level_configs=empty number=5

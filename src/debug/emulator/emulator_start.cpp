@@ -29,7 +29,7 @@ void StartSingle(const EmulatorArguments& arguments) {
   LevelFiles level{.play_level = source.Number(),
                    .level_config = source.ReadLevel(),
                    .return_config = source.ReadBalance(),
-                   .tutorial_content = source.ReadBeside(LevelSource::kTutorialSuffix).value_or(""),
+                   .tutorial_content = source.ReadTutorial(),
                    .solitaire_start = {.step_more_available = true,
                                        .wild_available = true,
                                        .setting_available = true,

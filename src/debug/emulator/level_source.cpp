@@ -3,6 +3,7 @@
 #include "framework/extensions/number_text.h"
 #include "framework/extensions/string_extension.h"
 #include "framework/helpers/log_helper.h"
+#include "framework/json/json_value.h"
 #include "platform/storage.h"
 
 namespace Quindle {
@@ -27,6 +28,7 @@ std::optional<LevelRow> ParseRow(const std::string& line) {
   const std::optional<int> hand_count = ParseNumber<int>(cells[2]);
   const std::optional<float> rate = ParseNumber<float>(cells[3]);
   if (!ParseNumber<int>(cells[1]) || !hand_count || !rate) return std::nullopt;
+  if (!(*rate >= 0 && *rate <= 1)) return std::nullopt;  // a share of the runs
   // The balance file that a batch writes from it must be one that the game plays.
   if (*hand_count < 0 || *hand_count > LevelReturnConfig::kMostHandCount) return std::nullopt;
 
@@ -52,6 +54,7 @@ std::vector<fs::path> LevelSource::List(const fs::path& path) {
     if (entry.path().extension() == kLevelExtension) files.push_back(entry.path());
   }
   if (error) throw EmulatorError(path, error.message());
+  if (files.empty()) throw EmulatorError(path, "it holds no level files");
   std::ranges::sort(
       files, {}, [](const fs::path& file) { return std::pair(LevelSource(file).Number(), file); });
   return files;
@@ -84,6 +87,15 @@ LevelReturnConfig LevelSource::ReadBalance() const {
   return *balance;
 }
 
+std::string LevelSource::ReadTutorial() const {
+  const std::optional<std::string> text = ReadBeside(kTutorialSuffix);
+  std::string problem;
+  if (text && !Lumbrix::JsonValue::Parse(*text, &problem)) {
+    throw EmulatorError(Beside(kTutorialSuffix), "it is not JSON: " + problem);
+  }
+  return text.value_or("");
+}
+
 std::optional<std::string> LevelSource::ReadBeside(std::string_view suffix) const {
   return ReadText(Beside(suffix));
 }
@@ -95,13 +107,16 @@ std::optional<LevelRow> LevelSource::ReadRow() const {
     LogHelper::LogError("没有找到总关卡配置文件:levels.csv");
     throw EmulatorError(table, "it cannot be read");
   }
-  for (const std::string& line : StringExtension::Split(*text, '\n')) {
+  const std::vector<std::string> lines = StringExtension::Split(*text, '\n');
+  for (size_t number = 1; number <= lines.size(); ++number) {
+    const std::string& line = lines[number - 1];
     if (!line.starts_with(Name() + ",")) continue;
     if (std::optional<LevelRow> row = ParseRow(line)) return row;
     throw EmulatorError(
-        table, fmt::format("the row \"{}\" is not name,integer,cards,rate,rewards, with 0 to {} "
-                           "cards and rewards of coins, normal or wild",
-                           StringExtension::Trim(line), LevelReturnConfig::kMostHandCount));
+        table, number,
+        fmt::format("the row \"{}\" is not name,integer,cards,rate,rewards, with 0 to {} cards, "
+                    "a rate of 0 to 1 and rewards of coins, normal or wild",
+                    StringExtension::Trim(line), LevelReturnConfig::kMostHandCount));
   }
   return std::nullopt;
 }

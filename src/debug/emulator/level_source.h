@@ -16,6 +16,8 @@ class EmulatorError : public std::runtime_error {
  public:
   EmulatorError(const std::filesystem::path& file, const std::string& problem)
       : std::runtime_error(file.string() + ": " + problem) {}
+  EmulatorError(const std::filesystem::path& file, size_t line, const std::string& problem)
+      : std::runtime_error(file.string() + ":" + std::to_string(line) + ": " + problem) {}
 };
 
 // A level's row of "levels.csv": what its designer wants of it.
@@ -50,6 +52,8 @@ class LevelSource {
   LevelConfig ReadLevel() const;
   // The balance file beside it, or the default without one.
   LevelReturnConfig ReadBalance() const;
+  // The tutorial script beside it, empty without one.
+  std::string ReadTutorial() const;
   std::optional<std::string> ReadBeside(std::string_view suffix) const;
   // Absent when the table has none for this level.
   std::optional<LevelRow> ReadRow() const;

@@ -8,8 +8,13 @@
 namespace Quindle {
 namespace {
 
-// Far beyond any real level. Past them the deal would take minutes, or its sums overflow.
+// Far beyond any real level, whose most are 43 cards, 29 draws, 2 locks of 4 items and one
+// attachment a card. Past them the deal or a play would take minutes, or its sums overflow.
 constexpr size_t kMostCards = 500;
+constexpr size_t kMostDraws = 100;  // as many as the balance may deal
+constexpr size_t kMostLocks = 20;
+constexpr size_t kMostLockItems = 20;
+constexpr size_t kMostExtras = 8;
 constexpr int kMostBoardGroups = 100;
 // A step card deals its count one by one while the board waits: twenty take six seconds.
 constexpr int kLargestCount = 20;
@@ -69,11 +74,30 @@ bool HasValidNumbers(const ExtraConfig& extra) {
   return Within(extra.number, 0, kLargestAmount) && Within(extra.total, 0, kLargestAmount);
 }
 
+std::optional<std::string> FindCountProblem(const LevelConfig& level) {
+  const auto over = [](size_t count, size_t most, std::string_view what) {
+    return count > most ? std::optional(fmt::format("{} {}, more than {}", count, what, most))
+                        : std::nullopt;
+  };
+  if (auto problem = over(level.cards.size(), kMostCards, "cards")) return problem;
+  if (auto problem = over(level.hands.size(), kMostDraws, "draw-pile cards")) return problem;
+  if (auto problem = over(level.locks.size(), kMostLocks, "locks")) return problem;
+  for (size_t i = 0; i < level.locks.size(); ++i) {
+    const auto what = fmt::format("items in lock {}", i);
+    if (auto problem = over(level.locks[i].locks.size(), kMostLockItems, what)) return problem;
+  }
+  for (size_t i = 0; i < level.cards.size(); ++i) {
+    const auto what = fmt::format("attachments on card {}", i);
+    if (auto problem = over(level.cards[i].extras.size(), kMostExtras, what)) return problem;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> FindLevelProblem(const LevelConfig& level) {
   if (level.cards.empty()) return "the level has no cards";
-  if (level.cards.size() > kMostCards) return "the level has too many cards";
+  if (auto problem = FindCountProblem(level)) return problem;
   for (size_t i = 0; i < level.cards.size(); ++i) {
     if (!HasValidPlace(level.cards[i]))
       return fmt::format("the place of card {} is out of range", i);

@@ -45,8 +45,9 @@ std::optional<LevelConfig> LevelConfig::Get(std::string_view content, std::strin
 }
 
 std::optional<LevelConfig> LevelConfig::Read(std::string_view content, std::string& problem) {
-  std::optional<LevelConfig> level = ParseJson<LevelConfig>(content);
-  problem = level ? FindLevelProblem(*level).value_or("") : "the level is not JSON";
+  std::string fault;
+  std::optional<LevelConfig> level = ParseJson<LevelConfig>(content, &fault);
+  problem = level ? FindLevelProblem(*level).value_or("") : "the level is not JSON: " + fault;
   return problem.empty() ? level : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "solitaire/configs/level_files.h"
 
+#include "engine/core/log.h"
 #include "framework/helpers/loader_helper.h"
 
 namespace Quindle {
@@ -14,8 +15,13 @@ std::string Stem(int play_level, bool tutorial_level) {
   return fmt::format("assets/builds/levels/{}", play_level);
 }
 
-std::optional<SolitaireStart> ReadSwitches(std::string_view file_name) {
-  return ParseJson<SolitaireStart>(LoaderHelper::TryGetText(file_name).value_or(""));
+// A file that is missing is nothing; one that is there and not JSON is named in the log, and
+// refuses the level rather than leave it to play with what the designer did not mean.
+bool IsJsonIfThere(const std::optional<std::string>& text, std::string_view file_name) {
+  std::string problem;
+  if (!text || JsonValue::Parse(*text, &problem)) return true;
+  LogWarning(fmt::format("{}: it is not JSON: {}", file_name, problem));
+  return false;
 }
 
 }  // namespace
@@ -34,11 +40,17 @@ LevelFiles LevelFiles::Read(int play_level, bool tutorial_level) {
   } else {
     files.level_config.reset();
   }
-  files.tutorial_content = LoaderHelper::TryGetText(stem + ".xlsx.json").value_or("");
+  const auto tutorial = LoaderHelper::TryGetText(stem + ".xlsx.json");
+  files.tutorial_content = tutorial.value_or("");
 
-  std::optional<SolitaireStart> switches = ReadSwitches(stem + "_config.json");
-  if (!switches) switches = ReadSwitches(kDefaultStartFile);
-  if (switches) files.solitaire_start = std::move(*switches);
+  std::optional<std::string> switches = LoaderHelper::TryGetText(stem + "_config.json");
+  const bool sound = IsJsonIfThere(tutorial, stem + ".xlsx.json") &&
+                     IsJsonIfThere(switches, stem + "_config.json");
+  if (!sound) files.level_config.reset();
+  if (!switches) switches = LoaderHelper::TryGetText(kDefaultStartFile);
+  if (const auto start = ParseJson<SolitaireStart>(switches.value_or(""))) {
+    files.solitaire_start = *start;
+  }
   return files;
 }
 

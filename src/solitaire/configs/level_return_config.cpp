@@ -10,6 +10,8 @@ namespace Quindle {
 namespace {
 
 constexpr int kDefaultHandCount = 30;
+// The last streak repeats, so no level needs more than a few; the shipped ones hold at most five.
+constexpr std::size_t kMostStreaks = 50;
 
 }  // namespace
 
@@ -30,12 +32,15 @@ std::optional<LevelReturnConfig> LevelReturnConfig::Get(std::optional<std::strin
 
 std::optional<LevelReturnConfig> LevelReturnConfig::Read(std::string_view content,
                                                          std::string& problem) {
-  std::optional<LevelReturnConfig> config = Lumbrix::ParseJson<LevelReturnConfig>(content);
+  std::string fault;
+  std::optional<LevelReturnConfig> config = Lumbrix::ParseJson<LevelReturnConfig>(content, &fault);
   if (!config) {
-    problem = "the balance is not JSON";
+    problem = "the balance is not JSON: " + fault;
   } else if (config->hand_count < 0 || config->hand_count > kMostHandCount) {
     problem =
         fmt::format("the draw pile of {} cards is not 0 to {}", config->hand_count, kMostHandCount);
+  } else if (config->streaks.size() > kMostStreaks) {
+    problem = fmt::format("{} streaks, more than {}", config->streaks.size(), kMostStreaks);
   } else if (!std::ranges::all_of(config->streaks, IsReward)) {
     problem = "a streak's reward is not wild, normal or coins";
   } else {

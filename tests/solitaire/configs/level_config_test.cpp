@@ -1,5 +1,6 @@
 #include "solitaire/configs/level_config.h"
 
+#include "engine/core/log.h"
 #include "solitaire/configs/level_files.h"
 #include "solitaire/deck/card_tables.h"
 #include "support/content_test.h"
@@ -7,6 +8,8 @@
 namespace Quindle {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -22,6 +25,8 @@ TEST_F(LevelConfigTest, RefusesWhatCannotBePlayedAndSaysWhy) {
   const char* normal = R"("card_type": "normal")";
   const std::pair<std::string, const char*> cases[] = {
       {"{\"cards\": [", "not JSON"},
+      {"{\"cards\": [\n  {\"number\": 7},\n  {\"number\": 7,}]}",
+       "not JSON: parse error at line 3"},
       {"[]", "no cards"},
       {R"({"cards": []})", "no cards"},
       {WithCard(R"("card_type": "normal", "number": 53)"), "card 0"},
@@ -51,9 +56,49 @@ TEST_F(LevelConfigTest, RefusesWhatCannotBePlayedAndSaysWhy) {
   EXPECT_TRUE(LevelConfig::Get(WithCard(R"("card_type": "step", "number": 20)"), "step"));
 }
 
+// Each count is bounded, not only that of the cards: twenty thousand locks took minutes to deal.
+TEST_F(LevelConfigTest, RefusesAbsurdCountsOfEveryKindAndSaysWhich) {
+  const auto repeated = [](std::string_view item, int count) {
+    std::string items;
+    for (int i = 0; i < count; ++i) items += fmt::format("{}{}", i ? "," : "", item);
+    return items;
+  };
+  const std::string card = R"({"card_type": "normal"})";
+  const auto cards = [&](int count) {
+    return fmt::format(R"({{"cards": [{}]}})", repeated(card, count));
+  };
+  const auto draws = [&](int count) {
+    return fmt::format(R"({{"cards": [{}], "hands": [{}]}})", card, repeated(R"("")", count));
+  };
+  const auto locks = [&](int count) {
+    return fmt::format(R"({{"cards": [{}], "locks": [{}]}})", card, repeated("{}", count));
+  };
+  const auto items = [&](int count) {
+    return fmt::format(R"({{"cards": [{}], "locks": [{{}}, {{"locks": [{}]}}]}})", card,
+                       repeated(R"({"type": "number", "number": 1})", count));
+  };
+  const auto extras = [&](int count) {
+    return fmt::format(R"({{"cards": [{}, {{"card_type": "normal", "extras": [{}]}}]}})", card,
+                       repeated(R"({"type": "coin"})", count));
+  };
+  struct Case {
+    std::function<std::string(int)> level;
+    int most;
+    const char* reason;
+  };
+  for (const Case& c : {Case{cards, 500, "501 cards"}, Case{draws, 100, "101 draw-pile cards"},
+                        Case{locks, 20, "21 locks"}, Case{items, 20, "21 items in lock 1"},
+                        Case{extras, 8, "9 attachments on card 1"}}) {
+    std::string problem;
+    EXPECT_TRUE(LevelConfig::Read(c.level(c.most), problem)) << problem;
+    EXPECT_FALSE(LevelConfig::Read(c.level(c.most + 1), problem)) << c.reason;
+    EXPECT_THAT(problem, HasSubstr(c.reason));
+  }
+}
+
 TEST(LevelReturnConfigTest, RefusesABalanceOutOfRangeAndSaysWhy) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"hand_count": 24)", "not JSON"},
+      {R"({"hand_count": 24)", "not JSON: parse error at line 1"},
       {R"({"hand_count": -50})", "-50 cards"},
       {R"({"hand_count": 101})", "101 cards"},
       {R"({"hand_count": 24, "streaks": ["coins", "gold"]})", "reward"},
@@ -64,6 +109,10 @@ TEST(LevelReturnConfigTest, RefusesABalanceOutOfRangeAndSaysWhy) {
     EXPECT_THAT(problem, HasSubstr(reason)) << text;
   }
   std::string problem;
+  std::string streaks = R"("wild")";
+  for (int i = 1; i < 51; ++i) streaks += R"(, "wild")";
+  EXPECT_FALSE(LevelReturnConfig::Read(R"({"streaks": [)" + streaks + "]}", problem));
+  EXPECT_THAT(problem, HasSubstr("51 streaks"));
   EXPECT_EQ(LevelReturnConfig::Read(R"({"hand_count": 100})", problem)->hand_count, 100);
   EXPECT_EQ(LevelReturnConfig::Get(std::nullopt, "none")->hand_count, 30);
 }
@@ -80,6 +129,9 @@ TEST_F(LevelConfigTest, KindsThatTheTablesLackAreUnsupported) {
 }
 
 TEST_F(LevelConfigTest, ATutorialTwinReplacesTheWholeSetOfFiles) {
+  std::vector<std::string> warnings;
+  PerWorld<Engine::Log>().on_entry.Add(
+      [&warnings](const Engine::LogEntry& entry) { warnings.push_back(entry.message); });
   UseFiles(
       {{"assets/builds/levels/900.json", kOneCard},
        {"assets/builds/levels/900_r.json", R"({"hand_count": 9, "streaks": ["normal"]})"},
@@ -88,7 +140,11 @@ TEST_F(LevelConfigTest, ATutorialTwinReplacesTheWholeSetOfFiles) {
        {"assets/builds/common/tutorial_levels/900_t_config.json", R"({"undo_tutorial": true})"},
        {"assets/builds/levels/901.json", "broken"},
        {"assets/builds/levels/903.json", kOneCard},
-       {"assets/builds/levels/903_r.json", R"({"hand_count": -50})"}});
+       {"assets/builds/levels/903_r.json", R"({"hand_count": -50})"},
+       {"assets/builds/levels/904.json", kOneCard},
+       {"assets/builds/levels/904_config.json", "{\"undo_tutorial\": tru}"},
+       {"assets/builds/levels/905.json", kOneCard},
+       {"assets/builds/levels/905.xlsx.json", "[\n{]"}});
 
   const LevelFiles twin = LevelFiles::Read(900, true);
   EXPECT_EQ(twin.level_config->cards[0].card_type, "wild");
@@ -106,8 +162,14 @@ TEST_F(LevelConfigTest, ATutorialTwinReplacesTheWholeSetOfFiles) {
 
   EXPECT_FALSE(LevelFiles::Read(901, true).level_config);
   EXPECT_FALSE(LevelFiles::Read(902, true).level_config);
-  // Nor is a level played without its balance.
+  // Nor is a level played without its balance, nor with switches or a script that are not JSON.
   EXPECT_FALSE(LevelFiles::Read(903, true).level_config);
+  EXPECT_FALSE(LevelFiles::Read(904, true).level_config);
+  EXPECT_FALSE(LevelFiles::Read(905, true).level_config);
+  EXPECT_THAT(warnings,
+              Contains(AllOf(HasSubstr("904_config.json: it is not JSON"), HasSubstr("line 1"))));
+  EXPECT_THAT(warnings,
+              Contains(AllOf(HasSubstr("905.xlsx.json: it is not JSON"), HasSubstr("line 2"))));
 }
 
 TEST(CardTablesTest, TrimsCellsAndSkipsShortRows) {
