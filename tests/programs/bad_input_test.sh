@@ -67,7 +67,11 @@ driver_cases=(
   "--uneven-frames|--uneven-frames|-1"
   "nowhere|$scratch/nowhere.drive"
 )
+# A message that the game would read as nothing: one level deeper than it reads, or a repeated key.
+deep="$(printf '{"a":%.0s' {1..129})1$(printf '}%.0s' {1..129})"
 server_cases=(
+  "repeated|--data-dir|$data|post|someone|{\"title\":\"a\",\"title\":\"b\"}"
+  "deeper|--data-dir|$data|post|someone|$deep"
   "--data-dir|--data-dir|"
   "--bundles|--data-dir|$data|--bundles|$scratch/nowhere|post|someone|{}"
   "PLAYER|--data-dir|$data|post||{}"

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include "backend/handlers/messages.h"
 #include "backend/server.h"
 #include "backend/standalone/http_listener.h"
+#include "backend/standalone/letter_content.h"
 #include "platform/clock.h"
 #include "platform/common/file_storage.h"
 #include "platform/common/system_clock.h"
@@ -26,10 +26,6 @@ struct Options {
 
 std::string CheckNotEmpty(const std::string& text) {
   return text.empty() ? "expected a value" : "";
-}
-
-std::string CheckJsonObject(const std::string& text) {
-  return nlohmann::json::parse(text, nullptr, false).is_object() ? "" : "expected a JSON object";
 }
 
 // Gives the subcommand that posts a message.
@@ -53,7 +49,7 @@ const CLI::App& Describe(CLI::App& app, Options& options) {
   post.add_option("CONTENT", options.letter.content,
                   R"(Such as {"title": "..", "description": ".."})")
       ->required()
-      ->check(CheckJsonObject);
+      ->check(FindLetterContentProblem);
   post.add_option("--tag", options.letter.tag, "\"Notice\" for a notice")->option_text("TAG");
   return post;
 }
