@@ -16,6 +16,7 @@ pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(XxHash REQUIRED IMPORTED_TARGET libxxhash)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(MicroHttpd REQUIRED IMPORTED_TARGET libmicrohttpd)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 # Not through pkg-config, whose compiler flags for these clash with the precompiled header.
 find_library(SDL_MIXER_LIBRARY SDL2_mixer REQUIRED)

@@ -13,10 +13,12 @@
 //   BACKEND_COMMAND(CountEggs, "barn", 101);  // answers POST /barn/101
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "backend/database.h"
@@ -38,14 +40,19 @@ enum class ErrorCode {
   kNotSupported = 1002,
 };
 
-// Thrown by a command to answer with that code. Whatever the command had changed is undone.
+// Thrown by a command to answer with that code, and the reason in the response's extra state.
+// Whatever the command had changed is undone.
 struct Refusal {
   ErrorCode code;
+  std::string reason;
 };
 
 inline void Require(bool holds, ErrorCode otherwise = ErrorCode::kInvalidParameter) {
   if (!holds) throw Refusal{otherwise};
 }
+
+// Refuses a text that is longer than what the server keeps or sends, and says so.
+void RequireAtMost(std::string_view text, size_t most_bytes, std::string_view what);
 
 // What a command works with. It runs inside one transaction.
 struct Context {
@@ -62,11 +69,15 @@ struct PageRequest {
   const Platform::Storage& files;
 };
 
+// What a page gives: its bytes, or a shipped file. A listener sends a file from the disk as it
+// goes, so that a client that reads slowly holds no copy of it in memory.
+using PageBody = std::variant<std::string, std::filesystem::path>;
+
 // Every table, command and page of the back end.
 struct Registry {
   using Command = std::function<std::string(Context&, const std::string& bytes, int request_id)>;
   // Gives the body, or nothing for a page that does not exist.
-  using Page = std::optional<std::string> (*)(const PageRequest&);
+  using Page = std::optional<PageBody> (*)(const PageRequest&);
 
   static Registry& Get();
 

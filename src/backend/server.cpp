@@ -1,10 +1,14 @@
 #include "backend/server.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include <fmt/format.h>
 
 #include <google/protobuf/stubs/strutil.h>
 
 #include "platform/clock.h"
+#include "platform/common/files.h"
 #include "platform/host.h"
 #include "platform/http_client.h"
 #include "platform/storage.h"
@@ -21,9 +25,14 @@ constexpr const char* kDataFile = "server.sqlite";
 constexpr int kStatusOk = 200;
 constexpr int kStatusNotFound = 404;
 
+// A command's form has two fields. One of many more is not decoded at all, so that it costs no more
+// than a count of its separators.
+constexpr std::ptrdiff_t kMostFormFields = 16;
+
 // The two fields of a posted command.
 struct Form {
   explicit Form(const std::string& body) {
+    if (std::count(body.begin(), body.end(), '&') >= kMostFormFields) return;
     for (const auto& [name, value] : Platform::DecodeForm(body)) {
       if (name == "requestId") std::from_chars(value.data(), value.data() + value.size(), id);
       std::string bytes;
@@ -51,6 +60,12 @@ std::string Origin(const std::string& url) {
 
 }  // namespace
 
+void RequireAtMost(std::string_view text, size_t most_bytes, std::string_view what) {
+  if (text.size() <= most_bytes) return;
+  throw Refusal{ErrorCode::kInvalidParameter,
+                fmt::format("{} is {} bytes, over the most of {}", what, text.size(), most_bytes)};
+}
+
 Registry& Registry::Get() {
   static Registry registry;
   return registry;
@@ -69,12 +84,23 @@ void Server::RunInside(Platform::Host& host) {
 }
 
 HttpResponse Server::Handle(const HttpRequest& request) {
-  if (request.method != "GET") return {.status = kStatusOk, .body = RunCommand(request)};
-  std::optional<std::string> page = FindPage(request);
-  return {.status = page ? kStatusOk : kStatusNotFound, .body = std::move(page).value_or("")};
+  auto reply = Serve(request);
+  if (auto* response = std::get_if<HttpResponse>(&reply)) return std::move(*response);
+  std::optional<std::string> bytes = Platform::ReadFile(std::get<std::filesystem::path>(reply));
+  return {.status = bytes ? kStatusOk : kStatusNotFound, .body = std::move(bytes).value_or("")};
+}
+
+std::variant<HttpResponse, std::filesystem::path> Server::Serve(const HttpRequest& request) {
+  if (request.method != "GET")
+    return HttpResponse{.status = kStatusOk, .body = RunCommand(request)};
+  std::optional<PageBody> page = FindPage(request);
+  if (!page) return HttpResponse{.status = kStatusNotFound};
+  if (auto* file = std::get_if<std::filesystem::path>(&*page)) return std::move(*file);
+  return HttpResponse{.status = kStatusOk, .body = std::get<std::string>(std::move(*page))};
 }
 
 void Server::Transact(const std::function<void(Context&)>& work) {
+  const std::lock_guard hold(turn);
   if (!random) random.emplace(clock.UtcNow().Ticks());
   Context context{Open(), clock.UtcNow(), *random};
   context.db.Transaction([&] { work(context); });
@@ -90,13 +116,13 @@ std::string Server::RunCommand(const HttpRequest& request) {
     Transact([&](Context& context) { response = command->second(context, *form.args, form.id); });
     return response;
   } catch (const Refusal& refusal) {
-    return ErrorResponse(refusal.code, form.id);
+    return ErrorResponse(refusal.code, form.id, refusal.reason);
   } catch (const std::exception& error) {
     return ErrorResponse(ErrorCode::kInternalError, form.id, error.what());
   }
 }
 
-std::optional<std::string> Server::FindPage(const HttpRequest& request) const {
+std::optional<PageBody> Server::FindPage(const HttpRequest& request) const {
   const std::string path = request.Path();
   for (const auto& [base, page] : Registry::Get().pages) {
     if (!path.starts_with(base)) continue;

@@ -1,6 +1,7 @@
 #include "backend/backend_test.h"
 #include "backend/handlers/messages.h"
 #include "proto/base.pb.h"
+#include "proto/dice.pb.h"
 #include "proto/message.pb.h"
 #include "proto/player_base.pb.h"
 #include "proto/storage.pb.h"
@@ -134,6 +135,71 @@ TEST_F(ServerTest, AnswersAnyBytesWithAnErrorCodeAndKeepsServing) {
   }
   EXPECT_EQ(PostBytes<BaseResponse>("/player/999", "").error_code(), 404);
   Upload("a", "", "still here");
+}
+
+TEST_F(ServerTest, RefusesWhatIsOverWhatItStoresOrOneReplyHolds) {
+  const auto send = [&](size_t content_bytes, size_t name_bytes) {
+    Message::SendRequest request;
+    request.set_player_id("flooder");
+    request.set_receiver_id("ann");
+    request.set_receiver_name(std::string(name_bytes, 'n'));
+    request.set_content(std::string(content_bytes, 'c'));
+    return PostBytes<BaseResponse>("/message/501", request.SerializeAsString());
+  };
+  const auto save = [&](size_t bytes) {
+    UpdateGameDataRequest request;
+    request.set_player_id("a");
+    request.set_data(std::string(bytes, 's'));
+    return PostBytes<BaseResponse>("/player/105", request.SerializeAsString());
+  };
+  const auto rows = [](int count, size_t filler, int first = 0) {
+    std::string payload;
+    for (int i = 0; i < count; ++i) {
+      payload += fmt::format(R"({}{{"PartitionKey":"p","RowKey":"{:05}","f":"{}"}})", i ? "," : "[",
+                             first + i, std::string(filler, 'f'));
+    }
+    return payload + "]";
+  };
+  const auto record = [&](size_t name_bytes) {
+    Dice::UpdateMatchRequest request;
+    request.mutable_record()->set_player_id("a");
+    request.mutable_record()->set_player_name(std::string(name_bytes, 'n'));
+    return PostBytes<BaseResponse>("/slots/101", request.SerializeAsString()).error_code();
+  };
+
+  EXPECT_EQ(send(16 << 10, 256).error_code(), 1);
+  const BaseResponse over = send((16 << 10) + 1, 0);
+  EXPECT_EQ(over.error_code(), 1001);
+  EXPECT_EQ(over.extra_state(), "a message's content is 16385 bytes, over the most of 16384");
+  EXPECT_EQ(send(0, 257).error_code(), 1001);
+  EXPECT_EQ(save(4 << 20).error_code(), 1);
+  EXPECT_EQ(save((4 << 20) + 1).error_code(), 1001);
+  EXPECT_EQ(WriteRows(rows(101, 0)), 1001);
+  EXPECT_EQ(WriteRows(rows(1, 256 << 10)), 1001);
+  EXPECT_EQ(record(5000), 1001);
+  EXPECT_NE(record(0), 1001);
+
+  // A reply that would hold more than the most is refused; one that asks for fewer rows is not.
+  for (int batch = 0; batch < 6; ++batch) ASSERT_EQ(WriteRows(rows(100, 2000, batch * 100)), 1);
+  Storage::TableQueryRequest query;
+  query.set_table_name("T");
+  const auto all =
+      PostBytes<Storage::TableQueryResponse>("/storage/102", query.SerializeAsString());
+  EXPECT_EQ(all.error_code(), 1001);
+  EXPECT_FALSE(all.has_payload());
+  query.set_limit(50);
+  EXPECT_EQ(nlohmann::json::parse(Ask<Storage::TableQueryResponse>("/storage/102", query).payload())
+                .size(),
+            50);
+}
+
+TEST_F(ServerTest, ListsAnInboxAPartAtATime) {
+  for (int i = 0; i < 150; ++i) {
+    server.Transact([&](Context& c) { Post(c, {.receiver_id = "ann", .content = "{}"}); });
+  }
+  const auto first = Inbox(0);
+  EXPECT_EQ(first.messages().internal_data_size(), 100);
+  EXPECT_EQ(Inbox(first.last_ticks()).messages().internal_data_size(), 50);
 }
 
 TEST_F(ServerTest, DamagedDataGivesAnErrorCode) {

@@ -76,6 +76,10 @@ server_cases=(
   "--bundles|--data-dir|$data|--bundles|$scratch/nowhere|post|someone|{}"
   "PLAYER|--data-dir|$data|post||{}"
   "--port|--data-dir|$data|--port|"
+  "--port|--data-dir|$data|--port|0x10"
+  "--port|--data-dir|$data|--port|+5"
+  "--port|--data-dir|$data|--port| 5"
+  "--port|--data-dir|$data|--port|65536"
 )
 # table PROGRAM FIXED_ARGUMENTS... -- ROWS...
 table() {

@@ -9,7 +9,7 @@
 namespace Backend {
 namespace {
 
-std::optional<std::string> Gateway(const PageRequest& request) {
+std::optional<PageBody> Gateway(const PageRequest& request) {
   if (!request.files.ShippedExists(request.path)) return std::nullopt;
   const std::string address = request.origin + "/files/" + Platform::UrlEncode(request.path);
   // Bundles are asked for under the first key, and texts under the second.
@@ -17,8 +17,13 @@ std::optional<std::string> Gateway(const PageRequest& request) {
 }
 BACKEND_PAGE(Gateway, "download");
 
-std::optional<std::string> File(const PageRequest& request) {
-  return request.files.ReadShipped(request.path);
+std::optional<PageBody> File(const PageRequest& request) {
+  // Only a path that the storage finds inside its shipped folder is taken.
+  if (!request.files.ShippedExists(request.path)) return std::nullopt;
+  std::filesystem::path file = request.files.ShippedRoot() / request.path;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  return file;
 }
 BACKEND_PAGE(File, "files");
 

@@ -20,6 +20,14 @@ BACKEND_TABLE(kMessages,
               " read_ticks INTEGER)");
 enum Column { kTicks, kSenderId, kSenderName, kReceiverId, kReceiverName, kContent, kTag, kRead };
 
+// A message is a few short texts: a title, a description and what it grants. The game shows no
+// more than these bounds, and a reply holds at most so many messages, so that neither what is
+// stored nor what one reply holds can grow without a bound. The rest of an inbox follows in the
+// next reply, since a reply's last ticks are those of the last message that it holds.
+constexpr size_t kMostContentBytes = size_t{16} << 10;
+constexpr size_t kMostNameBytes = 256;  // of an id, a name or a tag
+constexpr int kMostListed = 100;
+
 std::int64_t ParseTicks(const std::string& text) {
   std::int64_t ticks = 0;
   std::from_chars(text.data(), text.data() + text.size(), ticks);
@@ -48,7 +56,8 @@ ListMessageResponse List(Context& context, Sql query, const ListMessageRequest& 
   ListMessageResponse response;
   response.set_last_ticks(ParseTicks(request.last_ticks()));
   MessageList& list = *response.mutable_messages();
-  for (const Row& row : context.db.Run(query, {request.player_id(), response.last_ticks()})) {
+  for (const Row& row :
+       context.db.Run(query, {request.player_id(), response.last_ticks(), kMostListed})) {
     response.set_last_ticks(row.Int(kTicks));
     if (!request.tag().empty() && request.tag() != row.Text(kTag)) continue;
     *list.add_internal_data() = ToMessage(row);
@@ -66,13 +75,15 @@ BaseResponse Send(Context& context, const SendRequest& request) {
 BACKEND_COMMAND(Send, "message", 501);
 
 ListMessageResponse ListSent(Context& context, const ListMessageRequest& request) {
-  return List(context, "SELECT * FROM messages WHERE sender_id = ? AND ticks > ? ORDER BY ticks",
+  return List(context,
+              "SELECT * FROM messages WHERE sender_id = ? AND ticks > ? ORDER BY ticks LIMIT ?",
               request);
 }
 BACKEND_COMMAND(ListSent, "message", 502);
 
 ListMessageResponse ListReceived(Context& context, const ListMessageRequest& request) {
-  return List(context, "SELECT * FROM messages WHERE receiver_id = ? AND ticks > ? ORDER BY ticks",
+  return List(context,
+              "SELECT * FROM messages WHERE receiver_id = ? AND ticks > ? ORDER BY ticks LIMIT ?",
               request);
 }
 BACKEND_COMMAND(ListReceived, "message", 503);
@@ -88,6 +99,11 @@ BACKEND_COMMAND(MarkRead, "message", 504);
 }  // namespace
 
 void Post(Context& context, const Letter& letter) {
+  RequireAtMost(letter.content, kMostContentBytes, "a message's content");
+  for (const std::string* text : {&letter.sender_id, &letter.sender_name, &letter.receiver_id,
+                                  &letter.receiver_name, &letter.tag}) {
+    RequireAtMost(*text, kMostNameBytes, "a message's id, name or tag");
+  }
   // Inboxes ask for what is newer than their last message, so time must never seem to stand still.
   const std::int64_t latest = context.db.Run("SELECT MAX(ticks) FROM messages").front().Int(0);
   context.db.Run("INSERT INTO messages VALUES (?, ?, ?, ?, ?, ?, ?, 0)",

@@ -14,6 +14,10 @@ using Quindle::ProtoData::BaseResponse;
 using namespace Quindle::ProtoData::PlayerBase;
 
 constexpr int kSyncCodes = 100'000'000;  // eight digits
+// Far above any save that the game writes, and small enough that storing one is quick: every other
+// request waits for the database while it is written.
+constexpr size_t kMostSaveBytes = size_t{4} << 20;
+constexpr size_t kMostIdBytes = 256;  // of a player's id, an account's or a save's hash
 
 BACKEND_TABLE(kSaves,
               "CREATE TABLE IF NOT EXISTS saves (player_id TEXT PRIMARY KEY, social_id TEXT,"
@@ -26,6 +30,10 @@ BACKEND_TABLE(kSyncCodeTable,
 template <class Request>
 void Store(Context& context, const Request& request, const std::string& social_id) {
   Require(!request.player_id().empty() && !request.data().empty());
+  RequireAtMost(request.data(), kMostSaveBytes, "a save");
+  for (const std::string* id : {&request.player_id(), &social_id, &request.hash_code()}) {
+    RequireAtMost(*id, kMostIdBytes, "an id");
+  }
   context.db.Run(
       "INSERT OR REPLACE INTO saves VALUES (?, ?, ?, ?, ?)",
       {request.player_id(), social_id, request.hash_code(), request.data(), context.now.Ticks()});

@@ -16,7 +16,13 @@ using Json = nlohmann::json;
 using Quindle::ProtoData::BaseResponse;
 using namespace Quindle::ProtoData::Storage;
 
+// A query gives at most so many rows, and refuses to give more bytes than this. A write takes at
+// most so many of either, which bounds the work of one request: each row is a few short fields.
 constexpr int kMostRows = 1000;
+constexpr std::int64_t kMostReplyBytes = std::int64_t{1} << 20;
+constexpr int kMostWrittenRows = 100;
+constexpr size_t kMostWrittenBytes = size_t{256} << 10;
+constexpr size_t kMostNameBytes = 256;  // of a table's name or a key
 
 BACKEND_TABLE(kReportRows,
               "CREATE TABLE IF NOT EXISTS report_rows (name TEXT, partition_key TEXT, row_key TEXT,"
@@ -47,12 +53,30 @@ std::string OneRow(Context& context, const TableQueryRequest& request) {
 
 std::string FilteredRows(Context& context, const TableQueryRequest& request) {
   const bool all = request.filter().empty();
+  const std::initializer_list<Row::Value> parameters = {
+      request.table_name(), all ? 1 : 0, all ? "" : PartitionOf(request.filter()),
+      request.limit() > 0 ? std::min(request.limit(), kMostRows) : kMostRows};
+  // Measured before anything is read, so that a refused query holds none of it.
+  const std::int64_t bytes =
+      context.db
+          .Run(
+              "SELECT TOTAL(LENGTH(CAST(json AS BLOB))) FROM (SELECT json FROM report_rows"
+              " WHERE name = ? AND (? OR partition_key = ?) ORDER BY partition_key, row_key"
+              " LIMIT ?)",
+              parameters)
+          .front()
+          .Int(0);
+  if (bytes > kMostReplyBytes) {
+    throw Refusal{ErrorCode::kInvalidParameter,
+                  fmt::format("the rows are {} bytes, over the most of {} that a reply holds: "
+                              "ask for fewer",
+                              bytes, kMostReplyBytes)};
+  }
   std::vector<std::string> rows;
   for (const Row& row :
        context.db.Run("SELECT json FROM report_rows WHERE name = ? AND (? OR partition_key = ?)"
                       " ORDER BY partition_key, row_key LIMIT ?",
-                      {request.table_name(), all ? 1 : 0, all ? "" : PartitionOf(request.filter()),
-                       request.limit() > 0 ? std::min(request.limit(), kMostRows) : kMostRows})) {
+                      parameters)) {
     rows.push_back(row.Text(0));
   }
   return fmt::format("[{}]", fmt::join(rows, ","));
@@ -68,14 +92,23 @@ TableQueryResponse QueryRows(Context& context, const TableQueryRequest& request)
 BACKEND_COMMAND(QueryRows, "storage", 102);
 
 BaseResponse WriteRows(Context& context, const TableBatchWriteRequest& request) {
+  RequireAtMost(request.payload(), kMostWrittenBytes, "a batch of rows");
+  RequireAtMost(request.table_name(), kMostNameBytes, "a table's name");
   const Json rows = Json::parse(request.payload(), nullptr, /*allow_exceptions=*/false);
   Require(!request.table_name().empty() && rows.is_array());
+  if (rows.size() > kMostWrittenRows) {
+    throw Refusal{
+        ErrorCode::kInvalidParameter,
+        fmt::format("a batch of {} rows, over the most of {}", rows.size(), kMostWrittenRows)};
+  }
   for (const Json& row : rows) {
     Require(row.is_object() &&
             std::none_of(row.begin(), row.end(), std::mem_fn(&Json::is_structured)));
-    context.db.Run(
-        "INSERT OR REPLACE INTO report_rows VALUES (?, ?, ?, ?)",
-        {request.table_name(), KeyOf(row, "PartitionKey"), KeyOf(row, "RowKey"), row.dump()});
+    const std::string partition = KeyOf(row, "PartitionKey"), key = KeyOf(row, "RowKey");
+    RequireAtMost(partition, kMostNameBytes, "a partition key");
+    RequireAtMost(key, kMostNameBytes, "a row key");
+    context.db.Run("INSERT OR REPLACE INTO report_rows VALUES (?, ?, ?, ?)",
+                   {request.table_name(), partition, key, row.dump()});
   }
   return {};
 }

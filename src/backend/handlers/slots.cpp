@@ -14,6 +14,8 @@ using namespace Quindle::ProtoData::Dice;
 
 constexpr int kRoomSize = 20;
 constexpr std::uint64_t kSeedsPerMatch = 1'000'003;
+// A record is a few short texts and numbers; a room's reply holds twenty of them.
+constexpr size_t kMostRecordBytes = 4096;
 
 // `scored` is when the score last rose: of two equal scores, the earlier ranks higher.
 BACKEND_TABLE(kSlotPlayers,
@@ -81,6 +83,7 @@ GetMatchResponse Describe(Context& context, Match match, std::int64_t room,
 GetMatchResponse UpdateMatch(Context& context, const UpdateMatchRequest& request) {
   const Record& record = request.record();
   Require(!record.player_id().empty() && record.score() >= 0);
+  RequireAtMost(record.SerializeAsString(), kMostRecordBytes, "a player's record");
   const Match match = Match::At(context.now);
   Require(context.now >= match.Start(), ErrorCode::kNotSupported);
   const std::int64_t room = RoomOf(context.db, match, record.player_id());

@@ -1,286 +1,181 @@
 #include "backend/standalone/http_listener.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <list>
-#include <system_error>
-#include <vector>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 
 #include <fmt/format.h>
+#include <microhttpd.h>
 
 #include "backend/server.h"
-#include "backend/standalone/http_request_reader.h"
 
 namespace Backend {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The library waits on every connection from a few threads and cuts off one that makes no
+// progress either way, so a client that stalls or never reads holds only a place and a file. The
+// places are many, because every client on loopback comes from the same address: no fair share
+// can be had per client. A request runs on the thread that read it, and the database's work of
+// each takes its turn, so that a request that is slow to arrive or to leave holds up no other.
+constexpr unsigned kThreads = 4;
+constexpr unsigned kMostConnections = 1000;
+constexpr unsigned kIdleSeconds = 10;
+constexpr size_t kHeadBytes = size_t{16} << 10;  // far above the few short headers of the game
+constexpr unsigned kBacklog = 128;
+// Above the largest request that a command takes: a save of 4 MB, in Base64 and a form.
+constexpr std::uint64_t kMostBodyBytes = std::uint64_t{8} << 20;
 
-// One thread waits on every connection at once, so a client that stalls or trickles holds nothing
-// but its own place. These bound how long and how many places it can hold. Every request of the
-// game arrives whole in far less than the deadline, and it keeps a handful of connections at most.
-constexpr auto kReadDeadline = std::chrono::seconds(10);
-constexpr auto kWriteDeadline = std::chrono::seconds(10);
-constexpr size_t kMostConnections = 64;
-constexpr std::ptrdiff_t kMostPerClient = 32;
-constexpr int kBacklog = 64;
-constexpr size_t kReadChunk = size_t{64} << 10;
-constexpr int kInternalError = 500;
-constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr std::string_view kContentLength = MHD_HTTP_HEADER_CONTENT_LENGTH;
+constexpr std::string_view kOctets = "application/octet-stream";
 
-// A socket that is closed with its owner.
-class Socket {
- public:
-  explicit Socket(int descriptor) : descriptor_(descriptor) {}
-  Socket(Socket&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-  Socket& operator=(Socket&&) = delete;
-  ~Socket() {
-    if (descriptor_ >= 0) close(descriptor_);
+bool SameWord(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// What the library tolerates but an HTTP/1.1 server must refuse: two lengths, which could make a
+// body be read two ways, and a header's name with a space in it, whose value would be lost.
+struct HeadCheck {
+  static MHD_Result Visit(void* self, MHD_ValueKind, const char* key, const char*) {
+    auto& check = *static_cast<HeadCheck*>(self);
+    const std::string_view name(key);
+    check.lengths += SameWord(name, kContentLength);
+    check.spaced = check.spaced || name.find_first_of(" \t") != name.npos;
+    return MHD_YES;
   }
 
-  int descriptor() const { return descriptor_; }
+  bool Sound() const { return lengths <= 1 && !spaced; }
 
- private:
-  int descriptor_;
+  int lengths = 0;
+  bool spaced = false;
 };
 
-std::system_error LastError(const std::string& what) {
-  return {errno, std::generic_category(), what};
+MHD_Result Queue(MHD_Connection* connection, unsigned status, MHD_Response* response) {
+  if (!response) return MHD_NO;
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, kOctets.data());
+  const MHD_Result queued = MHD_queue_response(connection, status, response);
+  MHD_destroy_response(response);
+  return queued;
 }
 
-// What one client has sent and is being sent.
-struct Connection {
-  bool Writing() const { return sent < reply.size(); }
-
-  Socket socket;
-  in_addr_t peer;
-  Clock::time_point opened;
-  Clock::time_point deadline;  // by which the request must be whole, or the reply sent
-  HttpRequestReader request;
-  std::string reply;
-  size_t sent = 0;
-  bool closed = false;
-};
-
-const char* Reason(int status) {
-  switch (status) {
-    case 200:
-      return "OK";
-    case 400:
-      return "Bad Request";
-    case 404:
-      return "Not Found";
-    case 405:
-      return "Method Not Allowed";
-    case 413:
-      return "Content Too Large";
-    case 431:
-      return "Request Header Fields Too Large";
-    case kInternalError:
-      return "Internal Server Error";
-    case 501:
-      return "Not Implemented";
-    default:
-      return status < 400 ? "OK" : "Error";
-  }
+MHD_Result QueueBytes(MHD_Connection* connection, unsigned status, const std::string& body) {
+  return Queue(connection, status,
+               MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()),
+                                               MHD_RESPMEM_MUST_COPY));
 }
 
-std::string Reply(int status, std::string_view body) {
-  return fmt::format(
-      "HTTP/1.1 {} {}\r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\n"
-      "Connection: close\r\n\r\n{}",
-      status, Reason(status), body.size(), body);
+// The file goes from the disk as the client reads it, by the library, which closes it.
+MHD_Result QueueFile(MHD_Connection* connection, const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+    if (descriptor >= 0) close(descriptor);
+    return QueueBytes(connection, MHD_HTTP_NOT_FOUND, "");
+  }
+  MHD_Response* response = MHD_create_response_from_fd64(status.st_size, descriptor);
+  if (!response) close(descriptor);
+  return Queue(connection, MHD_HTTP_OK, response);
 }
 
-// A socket on the loopback address that takes connections without waiting for them.
-Socket OpenListeningSocket(int port) {
-  Socket socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-  if (socket.descriptor() < 0) throw LastError("cannot open a socket");
-  // Lets the server start again at once on the port that it just left.
-  const int yes = 1;
-  setsockopt(socket.descriptor(), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (bind(socket.descriptor(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      listen(socket.descriptor(), kBacklog) != 0) {
-    throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+// Leaves the target as it came: the server decodes what it takes from it.
+size_t KeepEscapes(void*, MHD_Connection*, char* text) { return std::strlen(text); }
+
+// Nothing, or the status with which to refuse a request whose head has just come.
+unsigned RefusalOfHead(MHD_Connection* connection, std::string_view method) {
+  if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_POST) {
+    return MHD_HTTP_METHOD_NOT_ALLOWED;
   }
-  return socket;
+  HeadCheck check;
+  MHD_get_connection_values(connection, MHD_HEADER_KIND, &HeadCheck::Visit, &check);
+  if (!check.Sound()) return MHD_HTTP_BAD_REQUEST;
+  // A body of no stated length could go on for ever; the game's client always states it.
+  if (MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING)) {
+    return MHD_HTTP_LENGTH_REQUIRED;
+  }
+  const char* length =
+      MHD_lookup_connection_value(connection, MHD_HEADER_KIND, kContentLength.data());
+  if (length && std::strtoull(length, nullptr, 10) > kMostBodyBytes) {
+    return MHD_HTTP_CONTENT_TOO_LARGE;
+  }
+  return 0;
 }
-
-int PortOf(const Socket& socket) {
-  sockaddr_in address{};
-  socklen_t size = sizeof address;
-  getsockname(socket.descriptor(), reinterpret_cast<sockaddr*>(&address), &size);
-  return ntohs(address.sin_port);
-}
-
-// Serves every connection from one thread, a request at a time, as each one arrives whole.
-class Listener {
- public:
-  Listener(Server& server, int port)
-      : server_(server),
-        socket_(OpenListeningSocket(port)),
-        origin_(fmt::format("http://127.0.0.1:{}", PortOf(socket_))) {}
-
-  const std::string& origin() const { return origin_; }
-
-  [[noreturn]] void Serve() {
-    for (;;) {
-      Wait();
-      auto event = polled_.begin() + 1;
-      for (Connection& connection : connections_) Serve(connection, (event++)->revents);
-      std::erase_if(connections_, [now = Clock::now()](const Connection& connection) {
-        return connection.closed || connection.deadline <= now;
-      });
-      if (polled_.front().revents & POLLIN) AcceptAll();
-    }
-  }
-
- private:
-  // Until a connection can go on, a new one comes, or the earliest deadline passes.
-  void Wait() {
-    polled_.assign(1, {.fd = socket_.descriptor(), .events = POLLIN});
-    Clock::time_point earliest = Clock::time_point::max();
-    for (const Connection& connection : connections_) {
-      const short wanted = connection.Writing() ? POLLOUT : POLLIN;
-      polled_.push_back({.fd = connection.socket.descriptor(), .events = wanted});
-      earliest = std::min(earliest, connection.deadline);
-    }
-    using std::chrono::milliseconds;
-    const auto left = std::chrono::ceil<milliseconds>(earliest - Clock::now());
-    const int timeout = connections_.empty() ? -1 : static_cast<int>(std::max(left.count(), 0L));
-    if (poll(polled_.data(), polled_.size(), timeout) < 0 && errno != EINTR) {
-      throw LastError("cannot wait for connections");
-    }
-  }
-
-  void Serve(Connection& connection, short events) {
-    if (!events) return;
-    if (connection.Writing()) {
-      Send(connection);
-    } else {
-      Receive(connection);
-    }
-  }
-
-  void Receive(Connection& connection) {
-    char bytes[kReadChunk];
-    const ssize_t count = recv(connection.socket.descriptor(), bytes, sizeof bytes, MSG_DONTWAIT);
-    if (count < 0 && (errno == EAGAIN || errno == EINTR)) return;
-    // A client that leaves before its request is whole gets nothing.
-    if (count <= 0) {
-      connection.closed = true;
-      return;
-    }
-    HttpRequestReader& request = connection.request;
-    const bool waited = request.ExpectsContinue();
-    using enum HttpRequestReader::State;
-    switch (request.Add(std::string_view(bytes, count))) {
-      case kReading:
-        if (!waited && request.ExpectsContinue()) StartReply(connection, std::string(kContinue));
-        return;
-      case kComplete:
-        return StartReply(connection, Answer(request));
-      case kRefused:
-        return StartReply(connection, Reply(request.refusal(), ""));
-    }
-  }
-
-  // A request that fails inside fails alone: the others are still answered.
-  std::string Answer(const HttpRequestReader& request) {
-    try {
-      const Platform::HttpResponse reply = server_.Handle(
-          {.method = request.method(), .url = origin_ + request.target(), .body = request.body()});
-      return Reply(reply.status, reply.body);
-    } catch (const std::exception&) {
-      return Reply(kInternalError, "");
-    }
-  }
-
-  void StartReply(Connection& connection, std::string reply) {
-    connection.reply = std::move(reply);
-    connection.sent = 0;
-    connection.deadline = Clock::now() + kWriteDeadline;
-    Send(connection);
-  }
-
-  void Send(Connection& connection) {
-    const std::string_view rest = std::string_view(connection.reply).substr(connection.sent);
-    const ssize_t count =
-        send(connection.socket.descriptor(), rest.data(), rest.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-    if (count < 0 && (errno == EAGAIN || errno == EINTR)) return;
-    if (count < 0) {
-      connection.closed = true;
-      return;
-    }
-    connection.sent += count;
-    if (connection.Writing()) return;
-    // After the word to go on, the request's body follows; after a reply, the connection is done.
-    if (connection.request.state() == HttpRequestReader::State::kReading) {
-      connection.deadline = connection.opened + kReadDeadline;
-    } else {
-      connection.closed = true;
-    }
-  }
-
-  void AcceptAll() {
-    for (;;) {
-      sockaddr_in address{};
-      socklen_t size = sizeof address;
-      Socket socket(accept4(socket_.descriptor(), reinterpret_cast<sockaddr*>(&address), &size,
-                            SOCK_NONBLOCK | SOCK_CLOEXEC));
-      if (socket.descriptor() < 0) return;
-      if (!MakeRoomFor(address.sin_addr.s_addr)) continue;
-      const Clock::time_point now = Clock::now();
-      connections_.push_back({.socket = std::move(socket),
-                              .peer = address.sin_addr.s_addr,
-                              .opened = now,
-                              .deadline = now + kReadDeadline});
-    }
-  }
-
-  // When a client, or all of them, hold as many connections as they may, the one that has waited
-  // longest for the rest of its request goes: a request that comes whole is answered at once, so
-  // only a stalled one can be that old. False when every one is being answered.
-  bool MakeRoomFor(in_addr_t peer) {
-    const auto from_peer = [peer](const Connection& connection) { return connection.peer == peer; };
-    const bool client_full = std::ranges::count_if(connections_, from_peer) >= kMostPerClient;
-    if (!client_full && connections_.size() < kMostConnections) return true;
-    Connection* oldest = nullptr;
-    for (Connection& connection : connections_) {
-      if (connection.closed || connection.Writing() || (client_full && !from_peer(connection))) {
-        continue;
-      }
-      if (!oldest || connection.opened < oldest->opened) oldest = &connection;
-    }
-    if (!oldest) return false;
-    connections_.remove_if(
-        [oldest](const Connection& connection) { return &connection == oldest; });
-    return true;
-  }
-
-  Server& server_;
-  Socket socket_;
-  std::string origin_;
-  std::list<Connection> connections_;
-  std::vector<pollfd> polled_;
-};
 
 }  // namespace
 
-void Listen(Server& server, int port) {
-  Listener listener(server, port);
-  fmt::print("{}\n", listener.origin());
-  std::fflush(stdout);
-  listener.Serve();
+// One request, from its head to its reply.
+class HttpListener::Exchange {
+ public:
+  // Called by the library for each request: first with its head, then with each piece of its
+  // body, then once it is whole.
+  static MHD_Result Step(void* listener, MHD_Connection* connection, const char* url,
+                         const char* method, const char*, const char* upload, size_t* upload_size,
+                         void** state) {
+    if (!*state) {
+      if (const unsigned status = RefusalOfHead(connection, method)) {
+        return QueueBytes(connection, status, "");
+      }
+      *state = new Exchange();
+      return MHD_YES;
+    }
+    auto& exchange = *static_cast<Exchange*>(*state);
+    if (*upload_size) {
+      exchange.body_.append(upload, *upload_size);
+      *upload_size = 0;
+      return MHD_YES;
+    }
+    return exchange.Answer(*static_cast<HttpListener*>(listener), connection, url, method);
+  }
+
+  static void End(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+    delete static_cast<Exchange*>(*state);
+    *state = nullptr;
+  }
+
+ private:
+  // A request that fails inside fails alone: the others are still answered.
+  MHD_Result Answer(HttpListener& listener, MHD_Connection* connection, const char* url,
+                    const char* method) {
+    try {
+      auto reply = listener.server_.Serve(
+          {.method = method, .url = listener.origin_ + url, .body = std::move(body_)});
+      if (const auto* file = std::get_if<std::filesystem::path>(&reply)) {
+        return QueueFile(connection, *file);
+      }
+      const auto& response = std::get<Platform::HttpResponse>(reply);
+      return QueueBytes(connection, response.status, response.body);
+    } catch (const std::exception&) {
+      return QueueBytes(connection, MHD_HTTP_INTERNAL_SERVER_ERROR, "");
+    }
+  }
+
+  std::string body_;
+};
+
+HttpListener::HttpListener(Server& server, int port)
+    : server_(server), daemon_(nullptr, MHD_stop_daemon) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  daemon_.reset(MHD_start_daemon(
+      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_AUTO, 0, nullptr, nullptr, &Exchange::Step, this,
+      MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_THREAD_POOL_SIZE, kThreads,
+      MHD_OPTION_CONNECTION_LIMIT, kMostConnections, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
+      MHD_OPTION_CONNECTION_MEMORY_LIMIT, kHeadBytes, MHD_OPTION_LISTEN_BACKLOG_SIZE, kBacklog,
+      MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscapes, nullptr,
+      MHD_OPTION_NOTIFY_COMPLETED, &Exchange::End, nullptr, MHD_OPTION_END));
+  if (!daemon_) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+  port_ = MHD_get_daemon_info(daemon_.get(), MHD_DAEMON_INFO_BIND_PORT)->port;
+  origin_ = fmt::format("http://127.0.0.1:{}", port_);
 }
+
+HttpListener::~HttpListener() = default;
 
 }  // namespace Backend

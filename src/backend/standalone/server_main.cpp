@@ -1,5 +1,9 @@
 #include "backend/standalone/server_main.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
@@ -28,6 +32,13 @@ std::string CheckNotEmpty(const std::string& text) {
   return text.empty() ? "expected a value" : "";
 }
 
+// The number alone, as the game's own options take one: no sign, base or spaces.
+std::string CheckDigits(const std::string& text) {
+  const bool digits =
+      !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  return digits ? "" : "expected a number of digits";
+}
+
 // Gives the subcommand that posts a message.
 const CLI::App& Describe(CLI::App& app, Options& options) {
   app.add_option("--data-dir", options.data_dir, "Where the server's data is kept")
@@ -36,6 +47,7 @@ const CLI::App& Describe(CLI::App& app, Options& options) {
       ->check(CheckNotEmpty);
   app.add_option("--port", options.port, "8080 by default; 0 takes any free port")
       ->option_text("N")
+      ->check(CheckDigits)
       ->check(CLI::Range(0, kHighestPort));
   app.add_option("--bundles", options.bundles, "The packed content to offer for download")
       ->option_text("DIR")
@@ -72,13 +84,20 @@ int Main(int argc, char** argv) {
     server.Transact([&](Context& context) {
       if (post.parsed()) Post(context, options.letter);
     });
-    if (!post.parsed()) Listen(server, options.port);
-    return EXIT_SUCCESS;
+    if (post.parsed()) return EXIT_SUCCESS;
+    const HttpListener listener(server, options.port);
+    fmt::print("{}\n", listener.origin());
+    std::fflush(stdout);
+    // The listener's threads serve until the process is ended.
+    for (;;) pause();
   } catch (const CLI::Success& request) {
     return app.exit(request);
   } catch (const CLI::ParseError& error) {
     fmt::print(stderr, "quindle-server: {} (see --help)\n", error.what());
     return kBadUsage;
+  } catch (const Refusal& refusal) {
+    fmt::print(stderr, "quindle-server: {}\n", refusal.reason);
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "quindle-server: {}\n", error.what());
     return EXIT_FAILURE;
