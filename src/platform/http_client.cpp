@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kFirstErrorStatus = 400;
 constexpr int kInternalServerError = 500;
+constexpr const char* kTooLong = "The reply is longer than the request allows";
 
 // A line break would let a value smuggle in headers of its own.
 bool HasLineBreak(const HttpFields& headers) {
@@ -24,6 +25,11 @@ HttpResponse Serve(const HttpClient::Handler& handler, const HttpRequest& reques
   } catch (const std::exception& error) {
     return {.status = kInternalServerError, .body = error.what()};
   }
+}
+
+// The network's transport stops reading at the bound; the others are held to it here.
+HttpResponse WithinBounds(HttpResponse response, const HttpRequest& request) {
+  return response.body.size() > request.longest_reply ? HttpResponse::Failure(kTooLong) : response;
 }
 
 }  // namespace
@@ -86,11 +92,12 @@ std::optional<HttpResponse> HttpClient::Advance(Pending& entry) {
     }
     if (HasLineBreak(request.headers)) return HttpResponse::Failure("Malformed request header");
     if (const auto route = routes.find(request.Host()); route != routes.end()) {
-      return Serve(route->second, request);
+      return WithinBounds(Serve(route->second, request), request);
     }
     entry.transfer = transport.Start(request);
   }
-  return entry.transfer->Advance();
+  std::optional<HttpResponse> response = entry.transfer->Advance();
+  return response ? std::optional(WithinBounds(std::move(*response), entry.request)) : std::nullopt;
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,8 @@ struct HttpRequest {
   std::string url;
   HttpFields headers;
   std::string body;
+  // A longer reply fails, unread when its length is announced.
+  size_t longest_reply = std::numeric_limits<size_t>::max();
 };
 
 // What came of a request. `error` is empty exactly when a reply came with a status below 400;

@@ -42,6 +42,22 @@ TEST_F(HttpClientTest, ARoutedHostIsAnsweredInProcessAtTheNextPollUnlessOffline)
   EXPECT_THAT(network.requests(), IsEmpty());
 }
 
+TEST_F(HttpClientTest, AReplyLongerThanTheRequestAllowsFails) {
+  client.Route("farm.invalid",
+               [](const HttpRequest&) { return HttpResponse{.status = 200, .body = "12345"}; });
+  network.SetScript(
+      [](const HttpRequest&) { return HttpResponse{.status = 200, .body = "12345"}; });
+  for (const char* host : {"https://farm.invalid/", "https://example.org/"}) {
+    for (const size_t longest : {5, 4}) {
+      HttpRequest request = HttpRequest::Get(host);
+      request.longest_reply = longest;
+      client.Send(request, Record());
+    }
+  }
+  for (int i = 0; i < 3; ++i) client.Poll();
+  EXPECT_THAT(outcomes, ElementsAre("12345", "failed", "12345", "failed"));
+}
+
 TEST_F(HttpClientTest, UnsafeRequestsNeverReachTheNetwork) {
   client.Get("file:///etc/passwd", {}, Record());
   client.Get("a.example/no-scheme", {}, Record());

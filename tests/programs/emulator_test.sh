@@ -53,5 +53,7 @@ done
 rm levels.csv
 refuses levels.csv batch
 refuses nowhere "$game" --headless level_configs=nowhere
-mkdir empty
+mkdir empty big
+truncate -s 17M big/1.json
+refuses "longer than 16 MB" "$game" --headless level_config=big/1.json
 refuses "empty: it holds no level" "$game" --headless level_configs=empty number=5

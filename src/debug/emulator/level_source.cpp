@@ -16,7 +16,13 @@ constexpr int kFewestDealt = 30;
 constexpr size_t kFirstStreakColumn = 4;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // spreadsheets write one
 
+// Each file is JSON, or a table of a line a level, so none is longer than the game reads.
 std::optional<std::string> ReadText(const fs::path& file) {
+  std::error_code absent;
+  if (fs::file_size(file, absent) > Lumbrix::JsonValue::kMostTextBytes && !absent) {
+    throw EmulatorError(
+        file, fmt::format("it is longer than {} MB", Lumbrix::JsonValue::kMostTextBytes >> 20));
+  }
   std::optional<std::string> text = GetHost().storage().ReadExternal(file);
   if (text && text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
   return text;

@@ -4,12 +4,20 @@
 
 #include "framework/extensions/string_extension.h"
 #include "framework/helpers/log_helper.h"
+#include "framework/json/json_value.h"
 #include "platform/http_message.h"
 
 namespace Lumbrix {
+namespace {
 
 using Platform::HttpRequest;
 using Platform::HttpResponse;
+
+// The largest reply holds a save, which is never longer than the game reads, and a few fields
+// around it. A longer one is refused before it is read, rather than take gigabytes to be refused.
+constexpr size_t kLongestReply = JsonValue::kMostTextBytes + (size_t{1} << 20);
+
+}  // namespace
 
 void ApiHelper::HttpPost(std::string_view api_url, std::optional<int> cmd, ProtoBytes proto_bytes,
                          Callback<std::string> callback) {
@@ -40,8 +48,9 @@ void ApiHelper::Post(std::string_view api_url, std::optional<int> cmd, ProtoByte
     const bool received = response.status != 0 && !response.body.empty();
     Call(callback, received, received ? std::optional(response.body) : std::nullopt);
   };
-  StartRoutine(
-      StartOrvelWeb(HttpRequest::PostForm(PathCombine({api_url, command}), fields), on_done));
+  HttpRequest request = HttpRequest::PostForm(PathCombine({api_url, command}), fields);
+  request.longest_reply = kLongestReply;
+  StartRoutine(StartOrvelWeb(std::move(request), on_done));
 }
 
 std::string ApiHelper::PathCombine(std::initializer_list<std::string_view> paths) {

@@ -127,7 +127,7 @@ void InboxHelper::UpdateServerMessage(std::vector<Message> server_messages) {
   }
   JsonValue::Array stored;
   for (const Message& message : server_messages) {
-    if (stored.size() == kMostStoredMessages) break;  // the oldest go
+    if (stored.size() == kMostStoredMessages) break;  // those kept longest go first
     if (IsKeepable(message)) stored.push_back(ToStored(message));
   }
   GameDataHelper::Get().SetGroupValue(kGroup, kMessages, std::move(stored));

@@ -13,9 +13,9 @@ namespace ProtoData::Message {
 class Message;
 }
 
-// The player's copy of the messages from the server, kept in the save document: the newest hundred,
-// and of each only what the inbox reads. What is viewed, expired or meant for another device is
-// only left out of the rows.
+// The player's copy of the messages from the server, kept in the save document: at most a hundred,
+// those of the latest fetch first, and of each only what the inbox reads. What is viewed, expired
+// or meant for another device is only left out of the rows.
 class InboxHelper {
  public:
   using Message = ProtoData::Message::Message;

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 namespace Platform {
 namespace {
 
@@ -12,11 +14,14 @@ constexpr size_t kMaxReplyBytes = size_t{512} << 20;
 
 class CurlTransfer final : public HttpTransfer {
  public:
-  CurlTransfer(CURLM* multi, const HttpRequest& request) : multi(multi), easy(curl_easy_init()) {
+  CurlTransfer(CURLM* multi, const HttpRequest& request)
+      : multi(multi),
+        easy(curl_easy_init()),
+        longest(std::min(request.longest_reply, kMaxReplyBytes)) {
     Describe(request);
     SetLimits();
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) outcome = CURLE_FAILED_INIT;
   }
@@ -45,9 +50,9 @@ class CurlTransfer final : public HttpTransfer {
  private:
   // Taking fewer bytes than were offered fails the transfer.
   static size_t Append(char* bytes, size_t, size_t count, void* target) {
-    std::string& body = *static_cast<std::string*>(target);
-    if (body.size() + count > kMaxReplyBytes) return 0;
-    body.append(bytes, count);
+    CurlTransfer& transfer = *static_cast<CurlTransfer*>(target);
+    if (transfer.body.size() + count > transfer.longest) return 0;
+    transfer.body.append(bytes, count);
     return count;
   }
 
@@ -84,10 +89,12 @@ class CurlTransfer final : public HttpTransfer {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kSilenceSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(longest));
   }
 
   CURLM* multi;
   CURL* easy;
+  size_t longest;
   curl_slist* headers = nullptr;
   std::string body;
   std::optional<CURLcode> outcome;

@@ -21,6 +21,19 @@ class CurlTransportTest : public testing::Test {
     server.Post("/form", [](const httplib::Request& request, httplib::Response& response) {
       response.body = request.get_param_value("args");
     });
+    server.Get("/long", [](const httplib::Request& request, httplib::Response& response) {
+      const std::string body(std::stoul(request.get_param_value("bytes")), 'x');
+      if (request.has_param("chunked")) {
+        response.set_chunked_content_provider("text/plain",
+                                              [body](size_t, httplib::DataSink& sink) {
+                                                sink.write(body.data(), body.size());
+                                                sink.done();
+                                                return true;
+                                              });
+      } else {
+        response.body = body;
+      }
+    });
     server.Get("/redirect", [](const httplib::Request& request, httplib::Response& response) {
       response.set_redirect(request.get_param_value("to"));
     });
@@ -52,6 +65,17 @@ TEST_F(CurlTransportTest, CarriesHeadersFormsAndStatuses) {
   EXPECT_EQ(missing.status, 404);
   EXPECT_FALSE(missing.Ok());
   EXPECT_FALSE(Fetch(HttpRequest::Get("http://127.0.0.1:1/")).Ok());
+}
+
+// Whether its length is announced or not.
+TEST_F(CurlTransportTest, AReplyLongerThanTheRequestAllowsFails) {
+  for (const char* form : {"", "&chunked"}) {
+    for (const size_t bytes : {100'000, 100'001}) {
+      HttpRequest request = HttpRequest::Get(fmt::format("{}/long?bytes={}{}", base, bytes, form));
+      request.longest_reply = 100'000;
+      EXPECT_EQ(Fetch(request).body.size(), bytes == 100'000 ? bytes : 0) << bytes << form;
+    }
+  }
 }
 
 TEST_F(CurlTransportTest, FollowsRedirectsButNotToOtherProtocols) {
