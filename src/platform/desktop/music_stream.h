@@ -13,7 +13,8 @@ namespace Platform {
 
 // One long piece, decoded as it plays, on the mixer's thread. Its volume never jumps: each change,
 // a stop included, is reached by a ramp of a few milliseconds, so that a piece that is cut off or
-// paused ends without a click. Everything but MixInto() may be called from the main thread.
+// paused ends without a click. MixInto() and IsDone() belong to the mixer's thread; the rest may
+// be called from any.
 class MusicStream {
  public:
   static constexpr double kRampSeconds = 0.005;
