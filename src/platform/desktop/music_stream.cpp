@@ -49,7 +49,8 @@ MusicStream::MusicStream(std::shared_ptr<const std::string> encoded, int sample_
   int error = MPG123_OK;
   decoder = mpg123_new(nullptr, &error);
   const bool opened =
-      decoder && mpg123_param(decoder, MPG123_FLAGS, MPG123_FORCE_STEREO | MPG123_QUIET, 0) == 0 &&
+      decoder &&
+      mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_FORCE_STEREO | MPG123_QUIET, 0) == 0 &&
       mpg123_format_none(decoder) == MPG123_OK &&
       mpg123_format(decoder, sample_rate, MPG123_STEREO, MPG123_ENC_FLOAT_32) == MPG123_OK &&
       mpg123_replace_reader_handle(decoder, MemoryReader::Read, MemoryReader::Seek, nullptr) ==

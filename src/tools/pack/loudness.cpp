@@ -27,7 +27,7 @@ Owned<mpg123_handle> OpenDecoder() {
   int error = MPG123_OK;
   Owned<mpg123_handle> decoder(mpg123_new(nullptr, &error), mpg123_delete);
   Check(error, "no MP3 decoder");
-  Check(mpg123_param(decoder.get(), MPG123_FLAGS,
+  Check(mpg123_param(decoder.get(), MPG123_ADD_FLAGS,
                      MPG123_FORCE_STEREO | MPG123_FORCE_FLOAT | MPG123_QUIET, 0),
         "decoder settings");
   Check(mpg123_open_feed(decoder.get()), "decoder feed");
