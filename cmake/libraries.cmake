@@ -13,6 +13,9 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 # 2.8.2 is the first to read a font file with hb_blob_create_from_file_or_fail.
 pkg_check_modules(HarfBuzz REQUIRED IMPORTED_TARGET harfbuzz>=2.8.2)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+# The packer levels sounds with these: the decoder is the one the mixer plays MP3s with.
+pkg_check_modules(Ebur128 REQUIRED IMPORTED_TARGET libebur128)
+pkg_check_modules(Mpg123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(XxHash REQUIRED IMPORTED_TARGET libxxhash)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -2,7 +2,8 @@
 # Random input from saves part-way into the campaign, day after day. A day is a number of bouts of
 # four seconds' random input, each of which has to end on a quiet hub, and then a day away. Even
 # seeds add mishaps and restarts, and seeds that five divides have frames as uneven as a real
-# window's. Prints the moves that each screen had, and the command that repeats a run that failed.
+# window's. Prints the moves that each screen had, the sounds played, and the command that repeats a
+# run that failed.
 # Usage: campaign_monkey_test.sh BUILD_FOLDER DAYS BOUTS_A_DAY JOBS RUN...
 # A RUN is SAVE:SEED or SAVE:FIRST-LAST, with SAVE a file of play/soak/ without its .steps, or "each"
 # for the saves below in turn, by seed.
@@ -40,6 +41,7 @@ commands() {
     echo "away 1440"
     echo "wait 3"
   done
+  echo sounds
 }
 export -f commands
 
@@ -50,5 +52,6 @@ run() {
 export -f run
 
 list_runs "$@" | xargs -P "$jobs" -L 1 bash -c 'run "$@"' run |
-  awk '/^screen:/ { moves[$2] += $3 } END { for (screen in moves) print screen, moves[screen] }' |
+  awk '/^screen:/ { moves[$2] += $3 } /^sound:/ { sounds[$2] = 1 }
+    END { for (screen in moves) print screen, moves[screen]; for (key in sounds) print "sound:", key }' |
   sort

@@ -27,7 +27,7 @@ struct SoundTable {
     }
   }
 
-  std::map<std::string, std::string, std::less<>> play_sounds;
+  MyAudioHelper::Table play_sounds;
 };
 
 struct ControlVoice {
@@ -47,6 +47,8 @@ std::string FileOf(std::string_view key) {
 }
 
 }  // namespace
+
+const MyAudioHelper::Table& MyAudioHelper::Sounds() { return PerWorld<SoundTable>().play_sounds; }
 
 void MyAudioHelper::PlaySound(std::string_view key) { AudioHelper::GetSound().Play(FileOf(key)); }
 

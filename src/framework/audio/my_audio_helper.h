@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ namespace Lumbrix {
 // nothing and is recorded as a miss.
 class MyAudioHelper {
  public:
+  // From key to file name.
+  using Table = std::map<std::string, std::string, std::less<>>;
+  static const Table& Sounds();
+
   static void PlaySound(std::string_view key);
   static void StopSound(std::string_view key);
   static Ref<AudioSource> PlayLoop(std::string_view key, int loop_count);

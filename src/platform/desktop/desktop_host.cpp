@@ -32,7 +32,14 @@ DesktopHost::DesktopHost(Options options)
       stored_preferences(OpenPreferences(run_options, data_folder)) {
   device_facts.unique_id = data_folder.DeviceId(device_facts.unique_id);
   http_client.SetOffline(run_options.offline);
-  if (!run_options.headless) audio_output = SdlAudio::Open();
+  if (!run_options.headless) {
+    if (std::unique_ptr<SdlAudio> speaker = SdlAudio::Open()) {
+      sdl_window.on_audio_device = [&audio = *speaker](const SDL_AudioDeviceEvent& event) {
+        audio.OnDeviceEvent(event);
+      };
+      audio_output = std::move(speaker);
+    }
+  }
   if (!audio_output) audio_output = std::make_unique<SilentAudio>(system_clock);
 }
 

@@ -5,16 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "platform/common/mp3_length.h"
+#include "platform/desktop/music_stream.h"
 
 namespace Platform {
 namespace {
 
-constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
@@ -42,29 +43,33 @@ template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 int MixerVolume(float volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+  const float share = std::clamp(volume, 0.f, 1.f) * OutputLimiter::kVoiceHeadroom;
+  return static_cast<int>(std::lround(share * MIX_MAX_VOLUME));
 }
 
 class MixerSound final : public Sound {
  public:
-  explicit MixerSound(std::string bytes) : encoded(std::move(bytes)), length(Mp3Length(encoded)) {}
+  explicit MixerSound(std::string bytes)
+      : encoded(std::make_shared<const std::string>(std::move(bytes))),
+        length(Mp3Length(*encoded)) {}
 
   double Length() const override { return length; }
-
-  // We close these ourselves, as the mixer forgets to when it cannot read them.
-  Owned<SDL_RWops> OpenBytes() const {
-    return {SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())),
-            [](SDL_RWops* bytes) { SDL_RWclose(bytes); }};
-  }
+  const std::shared_ptr<const std::string>& Encoded() const { return encoded; }
 
   // All of it, decoded on first use. Null when the bytes are no sound.
   Mix_Chunk* Samples() {
-    if (!samples) samples.reset(Mix_LoadWAV_RW(OpenBytes().get(), /*freesrc=*/0));
+    if (!samples) {
+      // We close these ourselves, as the mixer forgets to when it cannot read them.
+      const Owned<SDL_RWops> bytes{
+          SDL_RWFromConstMem(encoded->data(), static_cast<int>(encoded->size())),
+          [](SDL_RWops* each) { SDL_RWclose(each); }};
+      samples.reset(Mix_LoadWAV_RW(bytes.get(), /*freesrc=*/0));
+    }
     return samples.get();
   }
 
  private:
-  std::string encoded;
+  std::shared_ptr<const std::string> encoded;
   double length;
   Owned<Mix_Chunk> samples{nullptr, Mix_FreeChunk};
 };
@@ -74,64 +79,77 @@ class MixerSound final : public Sound {
 class SdlAudio::ChannelVoice final : public Voice {
  public:
   ChannelVoice(SdlAudio& audio, std::shared_ptr<MixerSound> played, float volume, bool loop)
-      : audio(audio), sound(std::move(played)), channel(audio.TakeChannel()) {
+      : audio(audio), sound(std::move(played)), channel(audio.TakeChannel()), loop(loop) {
+    audio.channel_voices.push_back(this);
     SetVolume(volume);
-    Mix_PlayChannel(channel, sound->Samples(), loop ? kForever : 0);
+    if (audio.open) Mix_PlayChannel(channel, sound->Samples(), loop ? kForever : 0);
   }
 
   ~ChannelVoice() override {
-    Mix_HaltChannel(channel);
+    if (audio.open) Mix_HaltChannel(channel);
+    std::erase(audio.channel_voices, this);
     audio.free_channels.push_back(channel);
   }
 
-  void SetVolume(float volume) override { Mix_Volume(channel, MixerVolume(volume)); }
-  void SetPaused(bool paused) override { paused ? Mix_Pause(channel) : Mix_Resume(channel); }
-  bool IsFinished() const override { return !Mix_Playing(channel); }
+  // The mixer's channels are gone while there is no device.
+  void SetVolume(float value) override {
+    volume = value;
+    if (audio.open) Mix_Volume(channel, MixerVolume(volume));
+  }
+  void SetPaused(bool value) override {
+    paused = value;
+    if (audio.open) paused ? Mix_Pause(channel) : Mix_Resume(channel);
+  }
+  // Without a device a loop waits to play on, and anything else has been cut short.
+  bool IsFinished() const override { return audio.open ? !Mix_Playing(channel) : !loop; }
+
+  // On a new device, where only a loop still has something to play.
+  void Reopened() {
+    Mix_Volume(channel, MixerVolume(volume));
+    if (!loop) return;
+    Mix_PlayChannel(channel, sound->Samples(), kForever);
+    if (paused) Mix_Pause(channel);
+  }
 
  private:
   SdlAudio& audio;
   std::shared_ptr<MixerSound> sound;
   int channel;
+  bool loop;
+  float volume = 1;
+  bool paused = false;
 };
 
 class SdlAudio::StreamVoice final : public Voice {
  public:
-  StreamVoice(SdlAudio& audio, std::shared_ptr<MixerSound> played, float volume, bool loop)
-      : audio(audio), sound(std::move(played)) {
-    audio.streaming = true;
-    SetVolume(volume);
-    Mix_PlayMusic(music.get(), loop ? kForever : 1);
-    Mix_ResumeMusic();  // the last piece may have ended while paused
+  StreamVoice(SdlAudio& audio, const MixerSound& sound, float volume, bool loop)
+      : stream(std::make_shared<MusicStream>(sound.Encoded(), kSampleRate, loop)) {
+    stream->SetVolume(volume);
+    const std::scoped_lock lock(audio.streams_lock);
+    audio.streams.push_back(stream);
   }
 
-  ~StreamVoice() override {
-    Mix_HaltMusic();
-    audio.streaming = false;
-  }
+  // The mixer lets go of the stream once it has ramped down.
+  ~StreamVoice() override { stream->Stop(); }
 
-  void SetVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
-  void SetPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
-  bool IsFinished() const override { return !Mix_PlayingMusic(); }
+  void SetVolume(float volume) override { stream->SetVolume(volume); }
+  void SetPaused(bool paused) override { stream->SetPaused(paused); }
+  bool IsFinished() const override { return stream->IsFinished(); }
 
  private:
-  SdlAudio& audio;
-  std::shared_ptr<MixerSound> sound;
-  Owned<SDL_RWops> bytes = sound->OpenBytes();
-  Owned<Mix_Music> music{Mix_LoadMUSType_RW(bytes.get(), MUS_MP3, /*freesrc=*/0), Mix_FreeMusic};
+  std::shared_ptr<MusicStream> stream;
 };
 
-std::unique_ptr<AudioOutput> SdlAudio::Open() {
+std::unique_ptr<SdlAudio> SdlAudio::Open() {
   const MutedStandardError muted;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
-  }
-  return std::unique_ptr<AudioOutput>(new SdlAudio);
+  std::unique_ptr<SdlAudio> audio(new SdlAudio);
+  if (!audio->OpenDevice()) return nullptr;
+  return audio;
 }
 
 SdlAudio::~SdlAudio() {
-  Mix_CloseAudio();
+  CloseDevice();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -143,17 +161,67 @@ std::shared_ptr<Sound> SdlAudio::Load(const std::string&, std::string encoded) {
 std::unique_ptr<Voice> SdlAudio::Play(const std::shared_ptr<Sound>& sound, float volume,
                                       bool loop) {
   const auto own = std::static_pointer_cast<MixerSound>(sound);
-  if (!streaming && own->Length() > kLongestUnstreamedSeconds) {
-    return std::make_unique<StreamVoice>(*this, own, volume, loop);
+  if (own->Length() > kLongestUnstreamedSeconds) {
+    return std::make_unique<StreamVoice>(*this, *own, volume, loop);
   }
   return std::make_unique<ChannelVoice>(*this, own, volume, loop);
 }
 
+void SdlAudio::OnDeviceEvent(const SDL_AudioDeviceEvent& event) {
+  if (event.iscapture) return;
+  // Only an open device is ever reported removed, and the mixer's is the only one.
+  if (event.type == SDL_AUDIODEVICEREMOVED) CloseDevice();
+  if (!open) {
+    const MutedStandardError muted;
+    OpenDevice();
+  }
+}
+
+// Every sound is decoded for this one format, which SDL converts for whatever device there is.
+bool SdlAudio::OpenDevice() {
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr,
+                          /*allowed_changes=*/0) != 0) {
+    return false;
+  }
+  open = true;
+  Mix_AllocateChannels(channel_count);
+  for (ChannelVoice* voice : channel_voices) voice->Reopened();
+  Mix_HookMusic(MixMusic, this);
+  Mix_SetPostMix(Limit, this);
+  return true;
+}
+
+void SdlAudio::CloseDevice() {
+  if (!std::exchange(open, false)) return;
+  Mix_HookMusic(nullptr, nullptr);
+  Mix_SetPostMix(nullptr, nullptr);
+  Mix_CloseAudio();
+}
+
 int SdlAudio::TakeChannel() {
-  if (free_channels.empty()) return (channel_count = Mix_AllocateChannels(channel_count + 1)) - 1;
+  if (free_channels.empty()) {
+    // While there is no device the mixer has no channels, but the count is kept for the next.
+    ++channel_count;
+    if (open) Mix_AllocateChannels(channel_count);
+    return channel_count - 1;
+  }
   const int channel = free_channels.back();
   free_channels.pop_back();
   return channel;
+}
+
+// Called by the mixer, on its thread, with a silent buffer that the channels are then added to.
+void SdlAudio::MixMusic(void* self, unsigned char* stream, int length) {
+  auto& audio = *static_cast<SdlAudio*>(self);
+  const std::scoped_lock lock(audio.streams_lock);
+  const std::span stereo(reinterpret_cast<int16_t*>(stream), length / sizeof(int16_t));
+  for (const auto& each : audio.streams) each->MixInto(stereo);
+  std::erase_if(audio.streams, [](const auto& each) { return each->IsDone(); });
+}
+
+void SdlAudio::Limit(void* self, unsigned char* stream, int length) {
+  static_cast<SdlAudio*>(self)->limiter.Process(
+      {reinterpret_cast<int16_t*>(stream), length / sizeof(int16_t)});
 }
 
 }  // namespace Platform

@@ -95,6 +95,10 @@ float SdlWindow::Density() const {
 std::vector<InputEvent> SdlWindow::PollEvents() {
   std::vector<InputEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_AUDIODEVICEADDED || event.type == SDL_AUDIODEVICEREMOVED) {
+      if (on_audio_device) on_audio_device(event.adevice);
+      continue;
+    }
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
       ToggleFullScreen();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "platform/desktop/sdl_input.h"
 #include "platform/minimised_state.h"
@@ -10,6 +11,7 @@
 
 struct SDL_Window;
 struct SDL_WindowEvent;
+struct SDL_AudioDeviceEvent;
 
 namespace Platform {
 
@@ -31,6 +33,8 @@ class SdlWindow final : public Window {
   void WaitForNextFrame() override;
 
   void SetIcon(Pixels icon);
+  // Hears of audio devices that come and go, which arrive with the window's events.
+  std::function<void(const SDL_AudioDeviceEvent&)> on_audio_device;
   SDL_Window* handle() const { return window; }
 
  private:

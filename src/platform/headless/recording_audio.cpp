@@ -27,8 +27,10 @@ std::shared_ptr<Sound> RecordingAudio::Load(const std::string& name, std::string
 
 std::unique_ptr<Voice> RecordingAudio::Play(const std::shared_ptr<Sound>& sound, float volume,
                                             bool loop) {
+  const std::string& name = dynamic_cast<SilentSound&>(*sound).name;
+  heard.insert(name);
   if (!recording) return SilentAudio::Play(sound, volume, loop);
-  playbacks.push_back({dynamic_cast<SilentSound&>(*sound).name, volume, loop});
+  playbacks.push_back({name, volume, loop});
   return std::make_unique<RecordedVoice>(SilentAudio::Play(sound, volume, loop), playbacks);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "platform/common/silent_audio.h"
@@ -29,11 +30,14 @@ class RecordingAudio final : public SilentAudio {
   const std::vector<Playback>& played() const { return playbacks; }
   // For a run so long that the list would fill the memory.
   void StopRecording() { recording = false; }
+  // The name of every sound played, also after StopRecording().
+  const std::set<std::string>& Heard() const { return heard; }
 
  private:
   class RecordedVoice;
 
   std::vector<Playback> playbacks;
+  std::set<std::string> heard;
   bool recording = true;
 };
 

@@ -11,7 +11,7 @@ namespace Pack {
 namespace {
 
 // Count these up whenever the packer comes to make something else of the same source.
-constexpr int kSoundRevision = 1;
+constexpr int kSoundRevision = 3;
 constexpr int kOtherRevision = 1;
 
 }  // namespace
