@@ -18,6 +18,7 @@ bool IsIdeographic(char32_t code) {
 
 enum class Break {
   kNever,
+  kBeforeNumber,       // only where the word and its number are wider than the line
   kBetweenIdeographs,  // in a text with break hints, only where a phrase is wider than the line
   kAllowed,
 };
@@ -27,6 +28,11 @@ Break BreakBefore(std::span<const PlacedCharacter> text, size_t index, bool hint
   const char32_t after = text[index].code;
   if (kNeverFirst.find(after) != kNeverFirst.npos) return Break::kNever;
   if (kNeverLast.find(before) != kNeverLast.npos) return Break::kNever;
+  // A number stays with the word before it: "on a 9" split as "on a" and "9" reads as a lone
+  // figure on the next line.
+  const bool number_after_word =
+      before == ' ' && after >= '0' && after <= '9' && index >= 2 && !IsBlank(text[index - 2].code);
+  if (number_after_word) return Break::kBeforeNumber;
   // After a blank a hyphen is a minus sign, and stays with its number.
   const bool hyphen = before == '-' && index >= 2 && !IsBlank(text[index - 2].code);
   if (text[index].hinted || hyphen) return Break::kAllowed;
@@ -47,6 +53,7 @@ TextLine NextLine(std::span<const PlacedCharacter> text, size_t begin, float wid
   constexpr float kSlack = 1e-3f;
   TextLine line{begin, begin};
   std::optional<TextLine> at_last_break;
+  std::optional<TextLine> before_number;
   std::optional<TextLine> inside_phrase;
   for (float pen = 0; line.end < text.size(); ++line.end) {
     const PlacedCharacter& character = text[line.end];
@@ -59,6 +66,9 @@ TextLine NextLine(std::span<const PlacedCharacter> text, size_t begin, float wid
         case Break::kAllowed:
           at_last_break = line;
           break;
+        case Break::kBeforeNumber:
+          before_number = line;
+          break;
         case Break::kBetweenIdeographs:
           inside_phrase = line;
           break;
@@ -67,6 +77,7 @@ TextLine NextLine(std::span<const PlacedCharacter> text, size_t begin, float wid
       }
       if (pen > width + kSlack) {
         if (at_last_break) return *at_last_break;
+        if (before_number) return *before_number;
         if (inside_phrase) {
           return {.begin = begin,
                   .end = inside_phrase->end,

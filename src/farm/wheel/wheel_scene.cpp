@@ -32,17 +32,11 @@ constexpr float kPulseScale = 1.2f;
 constexpr float kPulseTime = 0.25f;
 constexpr int kPulses = 3;
 
-// On a wheel at rest these slices point down.
-constexpr int kFirstLowSlice = 2;
-constexpr int kLastLowSlice = 4;
-constexpr float kHalfTurn = 180;
-
-void FillRow(Node& row, const std::vector<TicketBoosterConfig>& prizes, bool turned) {
+void FillRow(Node& row, const std::vector<TicketBoosterConfig>& prizes) {
   const auto widgets = row.AllInChildren<BoosterNumberUI>();
   for (size_t i = 0; i < widgets.size(); ++i) {
     widgets[i]->node().SetActive(i < prizes.size());
     if (i < prizes.size()) widgets[i]->UpdateBoosterUI(prizes[i].ToDefaultBoosterConfig());
-    if (turned) widgets[i]->UpdateRotate(0, 0, kHalfTurn);
   }
 }
 
@@ -101,8 +95,7 @@ void WheelScene::UpdateWheelRewardUI(bool animate) {
     const Ref<Node> content = sectors[i]->node().Find("Content");
     content->DestroyChildren();
     const Ref<Node> row = Instantiate("wheel_reward_ui", content);
-    // Once it spins, any slice may end up at the top, and must be the right way up there.
-    FillRow(*row, slices[i].boosters, !spun && i >= kFirstLowSlice && i <= kLastLowSlice);
+    FillRow(*row, slices[i].boosters);
     if (animate) TransformExtension::PopIn(*row).SetDelay(kRowDelay * i);
   }
 }

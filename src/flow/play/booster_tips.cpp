@@ -1,6 +1,5 @@
 #include "flow/play/booster_tips.h"
 
-#include "data/my_statistics_helper.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "flow/my_stack_helper.h"
@@ -13,6 +12,7 @@
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/streak_system.h"
+#include "solitaire/tutorial/heard_lessons.h"
 #include "solitaire/tutorial/tutorial_system.h"
 
 namespace Quindle {
@@ -22,8 +22,6 @@ constexpr float kSlideInTime = 0.25f;
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseTime = 0.25f;
 constexpr int kPulses = 3;
-constexpr const char* kMoreCardsTipSeen = "hand_tutorial";
-constexpr const char* kWildTipSeen = "wild_tutorial";
 
 }  // namespace
 
@@ -59,9 +57,9 @@ void BoosterTips::OfferMoreCards() {
   MyStackHelper::DelayRunning(kSlideInTime);
   // Cards that have come into the pile since have sent the button away again.
   if (!board->left_hand_system->IsEmpty() || !board->assist_system.WildAssist()) return;
-  if (!CanExplain(*step_btn, kMoreCardsTipSeen)) return;
+  if (!CanExplain(*step_btn, HeardLessons::kMoreCards)) return;
   MyAudioHelper::PlaySound("guid_tip");
-  Explain(step_btn, kMoreCardsTipSeen, "hand_tutorial_message");
+  Explain(step_btn, HeardLessons::kMoreCards, "hand_tutorial_message");
   more_cards_tip = node().InChildren<TutorialOverlay>();
 }
 
@@ -83,19 +81,21 @@ void BoosterTips::OfferWildCard() {
       .Append(button.ScaleTo(kPulseScale, kPulseTime))
       .Append(button.ScaleTo(1, kPulseTime))
       .SetLoops(kPulses);
-  if (!board->tutorial_system->AvailableHand() || !CanExplain(*wild_btn, kWildTipSeen)) return;
-  Explain(wild_btn, kWildTipSeen, "wild_tutorial_message");
+  if (!board->tutorial_system->AvailableHand() || !CanExplain(*wild_btn, HeardLessons::kWildCard))
+    return;
+  Explain(wild_btn, HeardLessons::kWildCard, "wild_tutorial_message");
 }
 
-bool BoosterTips::CanExplain(const Button& button, const char* flag) const {
+bool BoosterTips::CanExplain(const Button& button, std::string_view lesson) const {
   return board->game_state == GameState::kRunning && button.node().IsActiveInHierarchy() &&
          !board->tutorial_system->tutorialing() && !TutorialHelper::IsShowing(*board->play_scene) &&
-         !MyStatisticsHelper::GetBool(flag);
+         !HeardLessons::Heard(lesson);
 }
 
-void BoosterTips::Explain(const Ref<Button>& button, const char* flag, const char* text_key) {
+void BoosterTips::Explain(const Ref<Button>& button, std::string_view lesson,
+                          const char* text_key) {
   TutorialHelper::StartButtonTutorial(button, Localize(text_key), {0, 0}, Direction::kUp, {0, 0},
-                                      [flag] { MyStatisticsHelper::SetBool(flag, true); });
+                                      [lesson] { HeardLessons::Hear(lesson); });
 }
 
 }  // namespace Quindle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/lumbrix.h"
 
 namespace Engine {
@@ -26,9 +28,9 @@ class BoosterTips final : public Component {
   void OfferMoreCards();
   void WithdrawMoreCardsTip();
   void OfferWildCard();
-  // `flag` is the statistics flag that remembers the tip.
-  bool CanExplain(const Button& button, const char* flag) const;
-  void Explain(const Ref<Button>& button, const char* flag, const char* text_key);
+  // `lesson` names the tip among the lessons heard.
+  bool CanExplain(const Button& button, std::string_view lesson) const;
+  void Explain(const Ref<Button>& button, std::string_view lesson, const char* text_key);
 
   Ref<SolitaireBoard> board;
   Ref<Button> step_btn;

@@ -21,6 +21,8 @@ constexpr float kPointerKick = 24;
 REGISTER_COMPONENT(PrizeSlice);
 REGISTER_COMPONENT(PrizeWheel);
 
+void PrizeWheel::OnStart() { KeepSlicesUpright(); }
+
 std::vector<Ref<PrizeSlice>> PrizeWheel::Slices() const {
   return body->AllInChildren<PrizeSlice>();
 }
@@ -54,10 +56,19 @@ void PrizeWheel::StartSpinning(int slice) {
 
 void PrizeWheel::ShowAngle(float angle, float slice_angle) {
   body->SetLocalRotation(angle);
+  KeepSlicesUpright();
   const float off_centre = std::remainder(angle, slice_angle);
   if (frame) frame->SetLocalRotation(off_centre);
   const float past_peg = slice_angle / 2 - off_centre;
   if (pointer) pointer->SetLocalRotation(kPointerKick * std::max(0.f, 1 - past_peg / kPegReach));
+}
+
+void PrizeWheel::KeepSlicesUpright() {
+  const float turned = body->LocalRotation().z;
+  for (const Ref<PrizeSlice>& slice : Slices()) {
+    if (slice->upright)
+      slice->upright->SetLocalRotation(-(turned + slice->node().LocalRotation().z));
+  }
 }
 
 }  // namespace Lumbrix

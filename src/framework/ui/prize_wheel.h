@@ -9,9 +9,12 @@ namespace Lumbrix {
 // One sector of a PrizeWheel.
 class PrizeSlice final : public Component {
  public:
-  void Bind(Fields& fields) override { fields("probability", probability); }
+  void Bind(Fields& fields) override { fields("probability", probability)("upright", upright); }
 
   float probability = 0;  // a weight, against those of the other slices
+  // Optional: what the wheel keeps the right way up however it turns, such as a prize's amount,
+  // whose 6 would read as a 9 at the bottom.
+  Ref<Node> upright;
 };
 
 // A wheel that spins and comes to rest with one slice under the pointer at its top. The slices lie
@@ -19,6 +22,7 @@ class PrizeSlice final : public Component {
 class PrizeWheel final : public Component {
  public:
   void Bind(Fields& fields) override { fields("body", body)("frame", frame)("pointer", pointer); }
+  void OnStart() override;
 
   std::vector<Ref<PrizeSlice>> Slices() const;
   // By the weights; the first slice when none has any.
@@ -33,6 +37,7 @@ class PrizeWheel final : public Component {
 
  private:
   void ShowAngle(float angle, float slice_angle);
+  void KeepSlicesUpright();
 
   Ref<Node> body;
   Ref<Node> frame;    // optional: stays around whichever slice is under the pointer

@@ -1,6 +1,5 @@
 #include "solitaire/pokers/jackpot_poker.h"
 
-#include "data/my_statistics_helper.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -17,6 +16,7 @@
 #include "solitaire/deck/my_poker_helper.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/disable_system.h"
+#include "solitaire/tutorial/heard_lessons.h"
 
 namespace Quindle {
 namespace {
@@ -29,7 +29,6 @@ constexpr float kShownScale = 1.4f;
 constexpr float kSettleTime = 0.15f;
 constexpr Vec2 kHighlightSize{300, 300};
 constexpr Vec2 kDialogPosition{0, -350};
-constexpr char kTipSeen[] = "jackpot_tutorial";
 constexpr float kShownTime = 1;
 constexpr float kPauseAfterTip = 0.25f;
 
@@ -84,11 +83,11 @@ Routine JackpotPoker::Introduce() {
   TransformExtension::DOScale(node(), 0, kPopScale, kPopTime, kShownScale, kSettleTime);
   const Ref<Node> highlight =
       TutorialHelper::StartHightLight(solitaire_board->node(), {0, 0}, kHighlightSize);
-  if (MyStatisticsHelper::GetBool(kTipSeen)) {
+  if (HeardLessons::Heard(HeardLessons::kJackpot)) {
     co_await Seconds(kShownTime);
   } else {
     const Action on_closed = Guard([this] {
-      MyStatisticsHelper::SetBool(kTipSeen, true);
+      HeardLessons::Hear(HeardLessons::kJackpot);
       explained = true;
     });
     TutorialHelper::StartDialog(solitaire_board->play_scene, on_closed,

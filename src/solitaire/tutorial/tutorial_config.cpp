@@ -31,6 +31,7 @@ TutorialConfig ReadStep(const JsonValue& json) {
   }
   step.tutorial_type = json["tutorial_type"].ToText().value_or("");
   step.tutorial_target = json["tutorial_target"].ToText().value_or("");
+  step.lesson = json["lesson"].ToText().value_or("");
   step.sound_guid_tip = json["sound_guid_tip"].ToText().value_or("").empty();
   const int y = json.Contains("position") ? json["position"].ToInt() : kDefaultDialogY;
   step.dialog_position = Vec3(0, y, 0);

@@ -36,6 +36,9 @@ struct TutorialConfig : MultiLanguage {
 
   std::string tutorial_type;
   std::string tutorial_target;
+  // The lesson that the step gives, if a tip can give it too: a player who has heard it, from
+  // either, is not shown the step.
+  std::string lesson;
   bool sound_guid_tip = true;
   Vec3 dialog_position{0};
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "solitaire/tutorial/heard_lessons.h"
+
 namespace Quindle {
 
 TutorialScript::TutorialScript(std::string_view tutorial_content) {
@@ -11,14 +13,27 @@ TutorialScript::TutorialScript(std::string_view tutorial_content) {
   }
 }
 
+namespace {
+
+// A step that gives a lesson which the player has heard is passed over.
+bool Due(const TutorialConfig& step) {
+  return step.lesson.empty() || !HeardLessons::Heard(step.lesson);
+}
+
+}  // namespace
+
 std::optional<TutorialConfig> TutorialScript::TakeNext() {
-  if (tutorial_number == tutorial_configs.size()) return std::nullopt;
-  return tutorial_configs[tutorial_number++];
+  while (tutorial_number < tutorial_configs.size()) {
+    const TutorialConfig& step = tutorial_configs[tutorial_number++];
+    if (Due(step)) return step;
+  }
+  return std::nullopt;
 }
 
 const TutorialConfig* TutorialScript::FindAhead(std::string_view type) const {
   for (size_t i = tutorial_number; i < tutorial_configs.size(); ++i) {
-    if (tutorial_configs[i].tutorial_type == type) return &tutorial_configs[i];
+    const TutorialConfig& step = tutorial_configs[i];
+    if (step.tutorial_type == type && Due(step)) return &step;
   }
   return nullptr;
 }

@@ -9,7 +9,7 @@
 namespace Quindle {
 
 // A level's tutorial steps and how far the player has come. The steps that wait for a card to turn
-// over stand outside that order.
+// over stand outside that order. A step whose lesson the player has heard counts as absent.
 class TutorialScript {
  public:
   TutorialScript() = default;

@@ -17,6 +17,7 @@
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/reward_system.h"
 #include "solitaire/systems/right_hand_system.h"
+#include "solitaire/tutorial/heard_lessons.h"
 #include "solitaire/tutorial/tutorial_placement.h"
 
 namespace Quindle {
@@ -96,6 +97,7 @@ void TutorialSystem::StartStep(const TutorialConfig& step) {
   for (const auto& [type, display] : kDisplays) {
     if (step.tutorial_type != type) continue;
     waiting = true;
+    if (!step.lesson.empty()) HeardLessons::Hear(step.lesson);
     Chime(step);
     return (this->*display)(step);
   }

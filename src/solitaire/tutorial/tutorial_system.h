@@ -3,7 +3,6 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -100,8 +99,9 @@ class TutorialSystem final : public DelayBehaviour {
   void StartSoftTip();
   void ShowUndoTip(const Ref<Button>& button, const std::vector<Ref<Poker>>& missed);
   bool IsListeningFor(std::string_view type) const;
-  void ExplainStreakBar(const std::string& message, Vec3 dialog_position, Vec3 arrow_offset,
-                        Action done);
+  // Lights up that part of the streak bar.
+  void ExplainStreakBar(std::string_view part, const std::string& message, Vec3 dialog_position,
+                        Vec3 arrow_offset, Action done);
 
   Ref<SolitaireBoard> solitaire_board;
   Ref<BaseScene> base_scene;
@@ -112,7 +112,6 @@ class TutorialSystem final : public DelayBehaviour {
   bool soft_tiping = false;
   bool disable_hand = false;
   bool waiting = false;
-  std::set<int> streak_reward_multiples;  // those already explained
 
   bool presenting = false;
   bool left = false;  // the level was quit or given up

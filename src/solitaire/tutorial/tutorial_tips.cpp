@@ -1,6 +1,5 @@
 // The tutorial's tips beside its script: hints after a pause, streaks, and the free undo.
 
-#include "data/my_statistics_helper.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "flow/my_stack_helper.h"
@@ -12,6 +11,7 @@
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/streak_system.h"
+#include "solitaire/tutorial/heard_lessons.h"
 #include "solitaire/tutorial/tutorial_system.h"
 
 namespace Quindle {
@@ -22,8 +22,10 @@ constexpr float kDrawHintDelay = 4;
 constexpr float kTipDelay = 0.5f;
 constexpr Vec3 kCenter{0};
 constexpr Vec3 kSuitsArrowOffset{-200, 0, 0};
-constexpr Vec3 kStarArrowOffset{-150, -50, 0};
-constexpr const char* kUndoTipSeen = "undo_tutorial";
+constexpr Vec3 kStarArrowOffset{-200, -50, 0};
+// The streak bar's slots, and the slots with the star that a full bar wins.
+constexpr std::string_view kSlots = "bk/suits";
+constexpr std::string_view kSlotsAndStar = "bk/slots_and_star";
 
 }  // namespace
 
@@ -48,17 +50,23 @@ void TutorialSystem::StartSoftTip() {
 void TutorialSystem::FlipPoker() {
   if (tutorialing() || !IsListeningFor(TutorialType::monitor_the_flop_type)) return;
   const TutorialConfig step = *std::exchange(next_tutorial, std::nullopt);
-  ExplainStreakBar(step.multi_language(), step.dialog_position, kSuitsArrowOffset,
+  ExplainStreakBar(kSlots, step.multi_language(), step.dialog_position, kSuitsArrowOffset,
                    [this] { StartTutorial(); });
 }
 
+// Each streak lesson is given at the first streak it is about, once: the player who has heard it
+// has the next streak paid at once.
 void TutorialSystem::StreakReward(int multiple, Action completion) {
+  const std::string multiple_lesson = HeardLessons::StreakMultiple(multiple);
   if (const TutorialConfig* step = script.FindAhead(TutorialType::streak_system_type)) {
-    ExplainStreakBar(step->multi_language(), step->dialog_position, kStarArrowOffset, completion);
+    if (!step->lesson.empty()) HeardLessons::Hear(step->lesson);
+    ExplainStreakBar(kSlotsAndStar, step->multi_language(), step->dialog_position, kStarArrowOffset,
+                     completion);
   } else if (multiple > 1 && IsListeningFor(TutorialType::streak_multiple_type) &&
-             streak_reward_multiples.insert(multiple).second) {
-    ExplainStreakBar(Localize("message_tutorial_streak_" + std::to_string(multiple)), kCenter,
-                     kSuitsArrowOffset, completion);
+             !HeardLessons::Heard(multiple_lesson)) {
+    HeardLessons::Hear(multiple_lesson);
+    ExplainStreakBar(kSlots, Localize("message_tutorial_streak_" + std::to_string(multiple)),
+                     kCenter, kSuitsArrowOffset, completion);
   } else {
     completion();
   }
@@ -68,9 +76,9 @@ bool TutorialSystem::IsListeningFor(std::string_view type) const {
   return next_tutorial && next_tutorial->tutorial_type == type;
 }
 
-void TutorialSystem::ExplainStreakBar(const std::string& message, Vec3 dialog_position,
-                                      Vec3 arrow_offset, Action done) {
-  const Ref<Node> suits = solitaire_board->streak_system->node().Find("bk/suits");
+void TutorialSystem::ExplainStreakBar(std::string_view part, const std::string& message,
+                                      Vec3 dialog_position, Vec3 arrow_offset, Action done) {
+  const Ref<Node> suits = solitaire_board->streak_system->node().Find(part);
   if (!suits) return done();
   waiting = true;
   Present([this, suits, message, dialog_position, arrow_offset, done](Action dismissed) {
@@ -86,7 +94,7 @@ void TutorialSystem::ExplainStreakBar(const std::string& message, Vec3 dialog_po
 }
 
 void TutorialSystem::PokerMissing(bool undo_tutorial, std::vector<Ref<Poker>> missed) {
-  if (tutorialing() || (!undo_tutorial && MyStatisticsHelper::GetBool(kUndoTipSeen))) return;
+  if (tutorialing() || (!undo_tutorial && HeardLessons::Heard(HeardLessons::kUndo))) return;
   // While the script forbids undo its button is off the screen, where a tip could never be ended.
   if (!AvailableUndo() || TutorialHelper::IsShowing(*base_scene)) return;
   const Ref<Button> button = base_scene->node().Find<Button>("normal_canvas/booster_undo_btn");
@@ -109,10 +117,13 @@ void TutorialSystem::ShowUndoTip(const Ref<Button>& button, const std::vector<Re
     for (const Ref<Poker>& poker : missed) {
       if (poker) dialog_subjects.push_back(TutorialSubject::Card(*poker));
     }
-    TutorialHelper::StartButtonTutorial(button, Localize("message_undo_tutorial"), kCenter,
-                                        Direction::kUp, kCenter, Guard([this, done] {
+    // A level that always gives the tip reminds a player who has heard it instead.
+    const char* text = HeardLessons::Heard(HeardLessons::kUndo) ? "message_undo_tutorial_again"
+                                                                : "message_undo_tutorial";
+    TutorialHelper::StartButtonTutorial(button, Localize(text), kCenter, Direction::kUp, kCenter,
+                                        Guard([this, done] {
                                           waiting = false;
-                                          MyStatisticsHelper::SetBool(kUndoTipSeen, true);
+                                          HeardLessons::Hear(HeardLessons::kUndo);
                                           done();
                                         }));
   });

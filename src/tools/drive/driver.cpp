@@ -13,6 +13,7 @@
 #include "tools/drive/board_looks.h"
 #include "tools/drive/command.h"
 #include "tools/drive/language_check.h"
+#include "tools/drive/said_lessons.h"
 
 namespace Drive {
 namespace {
@@ -30,6 +31,7 @@ void LookAtScreen() {
   RecordCardsUnderCounters();
   RecordCurtainOverDeal();
   RecordUntranslatedTexts();
+  RecordLessonsSaid();
 }
 
 }  // namespace

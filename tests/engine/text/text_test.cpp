@@ -54,6 +54,20 @@ TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
   EXPECT_EQ(Lines(typed, TextLayout(typed, {.balance = false}, box)), "one two three four |five");
 }
 
+// Filled line by line, so that no balancing hides where a line may end.
+TEST_F(TextLayoutTest, ANumberStaysWithTheWordBeforeIt) {
+  const struct {
+    std::string text, widest, lines;
+  } cases[] = {
+      {"Nothing fits on a 9. Tap", "Nothing fits on a", "Nothing fits on |a 9. Tap"},
+      {"Level 12 is open", "Level 1", "Level |12 is |open"},  // the word and number are too wide
+  };
+  for (const auto& [text, widest, lines] : cases) {
+    const Rect box{{0, 0}, TextLayout::PreferredSize(widest, {})};
+    EXPECT_EQ(Lines(text, TextLayout(text, {.balance = false}, box)), lines) << text;
+  }
+}
+
 TEST_F(TextLayoutTest, ATextWithBreakHintsBreaksBetweenChineseCharactersOnlyInsideALongPhrase) {
   const struct {
     std::string text, widest, lines;

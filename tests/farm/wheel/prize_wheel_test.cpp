@@ -1,5 +1,7 @@
 #include "framework/ui/prize_wheel.h"
 
+#include <cmath>
+
 #include "support/content_test.h"
 
 namespace Lumbrix {
@@ -32,6 +34,24 @@ TEST_F(PrizeWheelTest, StopsOnceWithTheSliceAndTheFrameUnderThePointer) {
     EXPECT_NEAR(wheel->node().Find("wheel/kuang")->WorldRotation().z, 0, 0.1) << slice;
   }
   EXPECT_EQ(stops, (std::vector{4, 1, 1, 3, 0}));
+}
+
+// A prize turned over at the bottom of the wheel would read a 6 as a 9.
+TEST_F(PrizeWheelTest, EveryPrizeStaysTheRightWayUpAtRestAndWhileItTurns) {
+  const auto expect_upright = [this](std::string_view when) {
+    for (const Ref<PrizeSlice>& slice : wheel->Slices()) {
+      const float turned = slice->node().Find("Content")->WorldRotation().z;
+      EXPECT_NEAR(std::remainder(turned, 360.f), 0, 0.1) << when << ", " << slice->node().Name();
+    }
+  };
+  RunFor(0.1);
+  expect_upright("at rest");
+  wheel->StartSpinning(3);
+  for (int i = 0; i < 6; ++i) {
+    RunFor(0.7);
+    expect_upright("turning");
+  }
+  expect_upright("stopped");
 }
 
 }  // namespace

@@ -96,12 +96,14 @@ TEST_F(LocalizationTest, EveryShippedLanguageHasEveryTextWithTheSamePlaceholders
   EXPECT_THAT(Missing(), ::testing::IsEmpty());
 }
 
-TEST_F(LocalizationTest, ChineseTextsLongEnoughToWrapSayWhereTheyMayBreak) {
+TEST_F(LocalizationTest, ChineseTextsLongEnoughToWrapMayBreakBetweenPhrasesOnly) {
   host.preferences().SetString("Language", "ChineseSimplified");
   LocalizationHelper::Clear();
   const LocalizationHelper table = LocalizationHelper::Get();
   for (const std::string& key : table.GetKeys()) {
     EXPECT_FALSE(LacksBreakHints(table.GetString(key))) << key;
+    const std::optional<std::string_view> split = SplitPhrase(table.GetString(key));
+    EXPECT_FALSE(split) << key << " breaks " << split.value_or("");
   }
 }
 

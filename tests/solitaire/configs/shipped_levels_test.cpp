@@ -134,6 +134,8 @@ TEST_F(ShippedLevelsTest, WhateverIsNewComesWithALessonInBothLanguages) {
       EXPECT_THAT(step.multi_languages.size(), testing::AnyOf(0, 2)) << step.multi_language();
       for (const auto& [language, text] : step.multi_languages) {
         EXPECT_FALSE(LacksBreakHints(text)) << text;
+        const std::optional<std::string_view> split = SplitPhrase(text);
+        EXPECT_FALSE(split) << text << " breaks " << split.value_or("");
       }
     }
     EXPECT_THAT(FeaturesOf(LevelFiles::Read(level, false).level_config.value()),
