@@ -18,6 +18,7 @@ class BaseScene;
 namespace Quindle {
 
 class BaseLock;
+class BoardRest;
 class BoardLock;
 class DisableSystem;
 class HorizontalMovingBoard;
@@ -154,6 +155,7 @@ class SolitaireBoard final : public Component {
   Ref<StreakSystem> streak_system;
   Ref<RewardSystem> reward_system;
   Ref<DisableSystem> disable_system;
+  Ref<BoardRest> rest;
   Ref<TutorialSystem> tutorial_system;
   StepBufferSystem step_buffer_system;
   PlayCoinsSystem play_coins_system{*this};
@@ -180,10 +182,12 @@ class SolitaireBoard final : public Component {
 
   // Moves
   void OnDrawClicked();
+  void TapPoker(const Ref<Poker>& poker);
+  void Draw();
   void PlayPoker(Poker& poker);
   std::vector<Ref<Poker>> PlayablePokers() const;
   void UpdateTopExtras();
-  Routine ExplainRefusalOverWild();
+  void ExplainRefusalOverWild();
 
   // Obstacles
   void CreateLocks();
@@ -215,7 +219,6 @@ class SolitaireBoard final : public Component {
   Ref<Node> left_hand_place;
   Ref<Node> right_hand_place;
   int revealing_pokers = 0;  // how many uncovered cards are still acting
-  bool refusal_due = false;  // a refused draw waits to be explained
 };
 
 // For tools that look at the game from outside. Reached through `PerWorld<LatestLevel>()`.

@@ -8,7 +8,7 @@
 #include "flow/tutorials/tutorial_overlay.h"
 #include "framework/audio/my_audio_helper.h"
 #include "framework/localization/localization_helper.h"
-#include "solitaire/board/card_flights.h"
+#include "solitaire/board/board_rest.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/streak_system.h"
@@ -31,26 +31,23 @@ void BoosterTips::Bind(Fields& fields) { fields("step_btn", step_btn)("wild_btn"
 
 void BoosterTips::StartTips(SolitaireBoard& solitaire_board) {
   board = solitaire_board;
-  board->assist_system.wild_event.Add(this, [this] { OfferOnceStill(wild_card_due); });
-  board->assist_system.hand_event.Add(this, [this] { OfferOnceStill(more_cards_due); });
+  board->assist_system.wild_event.Add(this, [this] { OfferWildCardOnceStill(); });
+  board->assist_system.hand_event.Add(this, [this] { OfferMoreCardsOnceStill(); });
   board->left_hand_system->on_changed.Add(this, [this](bool hand_empty) {
     if (!hand_empty) return WithdrawMoreCardsTip();
     if (board->game_state != GameState::kRunning) return;
-    MyStackHelper::DelayRunning(kSlideInTime, Guard([this] { OfferOnceStill(more_cards_due); }));
+    MyStackHelper::DelayRunning(kSlideInTime, Guard([this] { OfferMoreCardsOnceStill(); }));
   });
-}
-
-void BoosterTips::OfferOnceStill(bool& due) {
-  due = true;
-  if (!still_wait.IsRunning()) still_wait = StartRoutine(OfferWhenStill());
 }
 
 // The card just played is still in the air, and would fly over the tip and its dark; by the time
 // it has landed the player may have played on, which the offers look at again.
-Routine BoosterTips::OfferWhenStill() {
-  co_await CardFlights::AllStill(*board);
-  if (std::exchange(wild_card_due, false)) OfferWildCard();
-  if (std::exchange(more_cards_due, false)) OfferMoreCards();
+void BoosterTips::OfferWildCardOnceStill() {
+  board->rest->WhenAtRest("the wild card's tip", Guard([this] { OfferWildCard(); }));
+}
+
+void BoosterTips::OfferMoreCardsOnceStill() {
+  board->rest->WhenAtRest("the more cards' tip", Guard([this] { OfferMoreCards(); }));
 }
 
 void BoosterTips::OfferMoreCards() {

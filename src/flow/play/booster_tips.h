@@ -22,9 +22,9 @@ class BoosterTips final : public Component {
   void StartTips(SolitaireBoard& solitaire_board);
 
  private:
-  // Marks the offer due, and makes it once the cards have come to rest.
-  void OfferOnceStill(bool& due);
-  Routine OfferWhenStill();
+  // Once the cards have come to rest.
+  void OfferWildCardOnceStill();
+  void OfferMoreCardsOnceStill();
   void OfferMoreCards();
   void WithdrawMoreCardsTip();
   void OfferWildCard();
@@ -36,9 +36,6 @@ class BoosterTips final : public Component {
   Ref<Button> step_btn;
   Ref<Button> wild_btn;
   Ref<TutorialOverlay> more_cards_tip;
-  RoutineHandle still_wait;
-  bool wild_card_due = false;
-  bool more_cards_due = false;
 };
 
 }  // namespace Quindle

@@ -10,6 +10,7 @@
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/rectangles.h"
 #include "engine/ui/text.h"
+#include "framework/effects/motion.h"
 
 namespace Lumbrix {
 namespace {
@@ -78,12 +79,13 @@ void FloatingTexts::Float(const Ref<Node>& text, Vec3 position, float move_durat
   Restack();
 
   const auto rise = [this, serial = entry.serial](float t) { Rise(serial, t * kRise); };
-  Sequence()
-      .Append(TweenProgress(*text, move_duration, rise))
-      .Append(text->GetOrAdd<CanvasGroup>()->FadeTo(0, fade_duration))
-      .OnComplete([text] {
-        if (text) text->Destroy();
-      });
+  const Tween floating = Sequence()
+                             .Append(TweenProgress(*text, move_duration, rise))
+                             .Append(text->GetOrAdd<CanvasGroup>()->FadeTo(0, fade_duration))
+                             .OnComplete([text] {
+                               if (text) text->Destroy();
+                             });
+  Motion::Tag(floating, "a rising figure");
 }
 
 void FloatingTexts::Rise(int serial, float rise) {

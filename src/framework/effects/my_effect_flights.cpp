@@ -3,6 +3,7 @@
 #include "engine/ui/layout.h"
 #include "framework/audio/my_audio_helper.h"
 #include "framework/effects/floating_texts.h"
+#include "framework/effects/motion.h"
 #include "framework/effects/my_effect_helper.h"
 #include "framework/extensions/particle_system_extension.h"
 #include "framework/extensions/string_extension.h"
@@ -50,13 +51,13 @@ Tween FlyToTarget(const Ref<Node>& flyer, Vec3 end, const Ref<Node>& target) {
   const Vec3 start = flyer->WorldPosition();
   const float seconds =
       Lerp(kShortestFlight, kLongestFlight, glm::distance(start, end) / kLongDistance);
-  return TransformExtension::DOBeizer(*flyer, seconds, CoinCurve(start, end))
-      .SetEase(Ease::kLinear)
-      .OnComplete([flyer, target] {
-        if (flyer) flyer->Destroy();
-        MyAudioHelper::PlaySound("booster_coins_reward");
-        if (target) Punch(*target);
-      });
+  const Tween flight = TransformExtension::DOBeizer(*flyer, seconds, CoinCurve(start, end));
+  Motion::Tag(flight, "a reward on its way to its counter");
+  return flight.SetEase(Ease::kLinear).OnComplete([flyer, target] {
+    if (flyer) flyer->Destroy();
+    MyAudioHelper::PlaySound("booster_coins_reward");
+    if (target) Punch(*target);
+  });
 }
 
 // Out of sight until it leaves, `delay` seconds from now.

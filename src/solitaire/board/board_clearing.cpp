@@ -1,4 +1,5 @@
 #include "engine/core/scoped_count.h"
+#include "framework/effects/motion.h"
 #include "framework/scenes/input_lock.h"
 #include "solitaire/board/card_flights.h"
 #include "solitaire/obstacles/board_lock.h"
@@ -93,6 +94,8 @@ Routine SolitaireBoard::OpenAllTopPokersBuffer() {
     co_return;
   }
   step_buffer_system.AppendBuffer<PokerOpenStepBuffer>(uncovered);
+  // Through the pauses between one card's turn and the next too.
+  const Motion::Token opening = Motion::Begin("cards being uncovered");
   {
     const InputLock lock(*this);
     // Counted across the frames between two cards too.
@@ -115,6 +118,7 @@ std::vector<Ref<Poker>> SolitaireBoard::MarkUncovered() {
 Routine SolitaireBoard::Reveal(Ref<Poker> poker) {
   if (!IsOnDesk(*poker)) co_return;  // taken away while it waited for its turn
   const ScopedCount revealing(revealing_pokers);
+  const Motion::Token acting = Motion::Begin("a card's reveal");
   assist_system.StartDeskVisable(*poker);
   co_await poker->StartDeskVisable();
 }

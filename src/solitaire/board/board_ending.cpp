@@ -2,6 +2,7 @@
 #include "framework/audio/my_audio_helper.h"
 #include "framework/effects/my_effect_helper.h"
 #include "framework/scenes/input_lock.h"
+#include "solitaire/board/board_rest.h"
 #include "solitaire/board/card_flights.h"
 #include "solitaire/board/closing_effects.h"
 #include "solitaire/pokers/rocket_poker.h"
@@ -44,6 +45,7 @@ void SolitaireBoard::StartLevelGiveup() {
   if (game_state == GameState::kOver) return;
   game_state = GameState::kOver;
   disable_system->ReleaseHolds();
+  rest->Clear();
   StartRoutine(LevelGiveup());
 }
 
@@ -51,6 +53,7 @@ void SolitaireBoard::LevelQuit() {
   if (game_state == GameState::kOver) return;
   game_state = GameState::kOver;
   disable_system->ReleaseHolds();
+  rest->Clear();
   tutorial_system->LevelQuit();
   SolitaireResult result = MakeResult();
   result.player_quit = true;

@@ -2,6 +2,7 @@
 #include "framework/audio/my_audio_helper.h"
 #include "framework/localization/localization_helper.h"
 #include "framework/scenes/input_lock.h"
+#include "solitaire/board/board_rest.h"
 #include "solitaire/board/card_flights.h"
 #include "solitaire/pokers/rocket_poker.h"
 #include "solitaire/solitaire_board.h"
@@ -28,8 +29,15 @@ void SolitaireBoard::OnSelect(const std::vector<Ref<PokerCollider>>& colliders) 
   const auto hit = std::ranges::find_if(colliders, [this](const Ref<PokerCollider>& collider) {
     return collider->link_poker && IsOnDesk(*collider->link_poker);
   });
-  if (hit == colliders.end() || !disable_system->AvailableDesk()) return;
+  if (hit == colliders.end()) return;
   const Ref<Poker> poker = (*hit)->link_poker;
+  if (tutorial_system->KeepTap(*poker, Guard([this, poker] { TapPoker(poker); }))) return;
+  TapPoker(poker);
+}
+
+void SolitaireBoard::TapPoker(const Ref<Poker>& poker) {
+  if (game_state != GameState::kRunning || !poker || !IsOnDesk(*poker)) return;
+  if (!disable_system->AvailableDesk()) return;
   if (!poker->Eatable()) return;
   step_buffer_system.AppendBuffer<UserStepBuffer>();
   StartRoutine(FindPoker(poker));
@@ -64,6 +72,12 @@ void SolitaireBoard::PlayPoker(Poker& poker) {
 }
 
 void SolitaireBoard::OnDrawClicked() {
+  if (game_state != GameState::kRunning) return;
+  if (tutorial_system->KeepTap(*left_hand_system, Guard([this] { Draw(); }))) return;
+  Draw();
+}
+
+void SolitaireBoard::Draw() {
   if (game_state == GameState::kRunning && disable_system->AvailableHand() &&
       tutorial_system->AvailableHand()) {
     StartRoutine(PlayerNextHandPoker());
@@ -99,15 +113,13 @@ Routine SolitaireBoard::PlayerNextHandPoker() {
 // which gives the level up, in a level that drawing on could still win.
 bool SolitaireBoard::RefuseOverWild() {
   if (!right_hand_system->ShowsWild() || PlayablePokers().empty()) return false;
-  if (!std::exchange(refusal_due, true)) StartRoutine(ExplainRefusalOverWild());
+  // Once the cards have come to rest: the dark around the pile would lie under those in the air.
+  rest->WhenAtRest("the refusal of a draw", Guard([this] { ExplainRefusalOverWild(); }));
   return true;
 }
 
-// Once the cards have come to rest: the dark around the pile would lie under those in the air.
-Routine SolitaireBoard::ExplainRefusalOverWild() {
-  co_await CardFlights::AllStill(*this);
-  refusal_due = false;
-  if (game_state != GameState::kRunning || !right_hand_system->ShowsWild()) co_return;
+void SolitaireBoard::ExplainRefusalOverWild() {
+  if (game_state != GameState::kRunning || !right_hand_system->ShowsWild()) return;
   Node& pile = right_hand_system->node();
   TutorialHelper::StartHightLight(pile, Localize("wild_hand_message"), pile.WorldPosition(),
                                   kWildHintSize, {0, 0});

@@ -4,6 +4,7 @@
 #include "framework/extensions/normal_extensions.h"
 #include "framework/scenes/base_scene.h"
 #include "framework/scenes/ui_canvas.h"
+#include "solitaire/board/board_rest.h"
 #include "solitaire/board/board_stage.h"
 #include "solitaire/deck/my_poker_helper.h"
 #include "solitaire/solitaire_board.h"
@@ -50,6 +51,7 @@ Node& SolitaireBoard::UINode() const { return play_scene->GetUICanvas()->node();
 
 void SolitaireBoard::CreateSystems() {
   disable_system = node().Add<DisableSystem>();
+  rest = node().Add<BoardRest>();
   debug_label_system.Start(solitaire_start.play_level,
                            play_scene->node().TryFind<Text>("normal_canvas/debug_label"));
 

@@ -6,9 +6,7 @@
 #include "solitaire/card_order.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
-#include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/left_hand_system.h"
-#include "solitaire/systems/right_hand_system.h"
 
 namespace Quindle::CardFlights {
 namespace {
@@ -89,20 +87,6 @@ float TumbleAngle() {
   return static_cast<float>(angle * random.Range(1, 3));
 }
 
-bool AnyMoving(const SolitaireBoard& board) {
-  const auto moves = [](const Ref<Poker>& poker) {
-    if (!poker || !poker->node().IsActiveInHierarchy()) return false;
-    if (poker->sorting_order >= CardOrder::kOverTips) return false;
-    return IsTweening(poker.Get()) || IsTweening(&poker->node()) ||
-           IsTweening(poker->transform_poker.Get());
-  };
-  const DisableSystem& blocks = *board.disable_system;
-  if (board.IsRevealing() || !blocks.AvailableDesk() || !blocks.AvailableHand()) return true;
-  return std::ranges::any_of(board.node().AllInChildren<Poker>(), moves) ||
-         std::ranges::any_of(board.left_hand_system->hand_pokers, moves) ||
-         std::ranges::any_of(board.right_hand_system->hand_pokers, moves);
-}
-
 }  // namespace
 
 void Lift(Poker& poker) {
@@ -113,13 +97,6 @@ void Lift(Poker& poker) {
 
 bool IsLifted(const Poker& poker) {
   return poker.sorting_order >= CardOrder::kInFlight && IsTweening(&poker);
-}
-
-Wait AllStill(const SolitaireBoard& board, double patience) {
-  const double give_up = Time::Now() + patience;
-  return Until([board = Ref<const SolitaireBoard>(&board), give_up] {
-    return !board || !AnyMoving(*board) || Time::Now() >= give_up;
-  });
 }
 
 // It comes down from above the view, past the counters along the top.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 #include "framework/lumbrix.h"
 
 namespace Quindle {
@@ -12,7 +10,8 @@ class SolitaireBoard;
 
 // The ways a card moves. Each works in the space of the card's present parent, takes the place of
 // the flight that the card is on, and ends with the card wholly at rest, whatever state that flight
-// left it in.
+// left it in. Each flight and turn is a `Motion` while it lasts, which what waits for the board at
+// rest waits for (`BoardRest`).
 namespace Quindle::CardFlights {
 
 inline constexpr float kDealTime = 0.7f;
@@ -25,18 +24,6 @@ void Lift(Poker& poker);
 // Whether a flight carries the card over the screen now. A pile that orders its cards leaves such
 // a one be, or it would drop under the screen's counters on its way.
 bool IsLifted(const Poker& poker);
-// Until the board is still, or for `patience` seconds: no card of it, or on its way into or on a
-// pile, moves or turns over, none just uncovered has yet to act (a wild card plays itself once it
-// has turned over), and nothing under way blocks the board, such as a lock's clouds clearing.
-// Cards meant to pass over the guide's tips do not count. What the guide shows waits for that,
-// since cards in flight pass over her words and the dark, and she talks about cards as they lie.
-// A player who plays on keeps cards in the air for as long as they like.
-Wait AllStill(const SolitaireBoard& board,
-              double patience = std::numeric_limits<double>::infinity());
-// Longer than any flight or turn on a board that takes no moves, even a reward's that waits its
-// turn: a card that something keeps moving for good keeps nobody waiting for good.
-inline constexpr double kLongestRest = 3;
-
 // From the dealer to its place on the board.
 Tween Deal(Poker& poker);
 // A played card's somersault onto the foundation pile, and its way back.

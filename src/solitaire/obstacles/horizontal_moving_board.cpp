@@ -4,6 +4,7 @@
 
 #include "engine/draw/sprite_renderer.h"
 #include "framework/audio/my_audio_helper.h"
+#include "framework/effects/motion.h"
 #include "solitaire/obstacles/board_lock.h"
 #include "solitaire/pokers/level_place.h"
 
@@ -67,7 +68,8 @@ void HorizontalMovingBoard::StartMovingBoard(SolitaireBoard& board) {
 }
 
 Tween HorizontalMovingBoard::SlideIn() {
-  return solitaire_board->node().MoveXTo(planned_x, kSlideInTime).SetId(this);
+  return Motion::Tag(solitaire_board->node().MoveXTo(planned_x, kSlideInTime).SetId(this),
+                     "a scroll");
 }
 
 void HorizontalMovingBoard::MovingBoard() {
@@ -81,10 +83,11 @@ void HorizontalMovingBoard::MovingBoard() {
   const float distance = std::abs(target - board.LocalPosition().x);
   // A scroll that is under way goes on until this one takes over.
   const float seconds = std::clamp(distance * kScrollTimePerUnit, kShortestScroll, kLongestScroll);
-  After(kScrollDelay, Guard([this, &board, target, seconds] {
-          KillTweens(this);
-          board.MoveXTo(target, seconds).SetId(this);
-        }));
+  Motion::Tag(After(kScrollDelay, Guard([this, &board, target, seconds] {
+                      KillTweens(this);
+                      Motion::Tag(board.MoveXTo(target, seconds).SetId(this), "a scroll");
+                    })),
+              "a scroll to come");
 }
 
 bool HorizontalMovingBoard::IsScrolling() const {

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "framework/audio/my_audio_helper.h"
+#include "framework/effects/motion.h"
 #include "framework/scenes/ui_effect_helper.h"
 #include "solitaire/obstacles/board_lock.h"
 #include "solitaire/pokers/level_place.h"
@@ -61,7 +62,7 @@ void VerticalMovingBoard::EatPoker(const Poker& poker) {
   if (poker.IsDownPoker && group == board_group && group != board_group_limit) {
     FlyMarker(poker.node().WorldPosition(), CountBottomPokers() == 1);
   } else if (std::ranges::count(solitaire_board->desk_pokers, group, GroupOf) == 1) {
-    After(kUnmarkedScrollDelay, Guard([this] { MovingBoard(); }));
+    Motion::Tag(After(kUnmarkedScrollDelay, Guard([this] { MovingBoard(); })), "a scroll to come");
   }
 }
 
@@ -86,6 +87,8 @@ void VerticalMovingBoard::FlyMarker(Vec3 start, bool is_last) {
         UpdateVisable();
       }))
       .Append(start_point->node().ScaleTo(1.f, kBadgeStepTime));
+  // The scroll that the last marker brings starts before its flight is over.
+  Motion::Tag(flight, "a scroll's marker");
   if (!is_last) return;
   flight.Append(start_point->FadeTo(0, kBadgeStepTime)).OnComplete(Guard([this] {
     MyAudioHelper::PlaySound("finish_wheat");
@@ -102,10 +105,11 @@ void VerticalMovingBoard::MovingBoard() {
 
   KillTweens(this);
   solitaire_board->disable_system->DisableUndo(kScrollTime);
-  solitaire_board->node()
-      .MoveYTo(-board_group * kGroupHeight, kScrollTime)
-      .SetId(this)
-      .OnComplete(Guard([this] { UpdateVisable(); }));
+  Motion::Tag(solitaire_board->node()
+                  .MoveYTo(-board_group * kGroupHeight, kScrollTime)
+                  .SetId(this)
+                  .OnComplete(Guard([this] { UpdateVisable(); })),
+              "a scroll");
 }
 
 void VerticalMovingBoard::UpdateVisable() {

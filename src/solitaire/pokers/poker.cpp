@@ -1,5 +1,6 @@
 #include "solitaire/pokers/poker.h"
 
+#include "framework/effects/motion.h"
 #include "solitaire/deck/my_poker_helper.h"
 #include "solitaire/obstacles/poker_rope.h"
 #include "solitaire/pokers/card_parts.h"
@@ -102,13 +103,15 @@ int Poker::ExtraCoins() const {
 
 Tween Poker::TurnOver(Vec3 rotation, float seconds, Turn turn) {
   KillTweens(transform_poker);
-  return transform_poker->RotateTo(rotation, seconds, turn).SetId(transform_poker);
+  return Motion::Tag(transform_poker->RotateTo(rotation, seconds, turn).SetId(transform_poker),
+                     "a card turning over");
 }
 
 Sequence Poker::NewFlight() {
   KillTweens(this);
   const Sequence flight;
   flight.SetId(this);
+  Motion::Tag(flight, "a card's flight");
   return flight;
 }
 

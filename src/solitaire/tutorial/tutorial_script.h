@@ -17,6 +17,11 @@ class TutorialScript {
 
   // Moves on; absent past the end.
   std::optional<TutorialConfig> TakeNext();
+  bool HasNext() const { return tutorial_number < tutorial_configs.size(); }
+  // The step that is next, or null.
+  const TutorialConfig* Next() const {
+    return HasNext() ? &tutorial_configs[tutorial_number] : nullptr;
+  }
   // The first step of that type that has not been started, or null.
   const TutorialConfig* FindAhead(std::string_view type) const;
 

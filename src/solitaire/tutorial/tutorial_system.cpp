@@ -8,12 +8,12 @@
 #include "flow/tutorials/tutorial_overlay.h"
 #include "framework/audio/my_audio_helper.h"
 #include "framework/scenes/base_scene.h"
-#include "framework/scenes/input_lock.h"
 #include "framework/scenes/ui_canvas.h"
-#include "solitaire/board/card_flights.h"
+#include "solitaire/board/board_rest.h"
 #include "solitaire/card_order.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
+#include "solitaire/systems/disable_system.h"
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/reward_system.h"
 #include "solitaire/systems/right_hand_system.h"
@@ -49,10 +49,26 @@ void TutorialSystem::StartTutorialSystem(SolitaireBoard& board, BaseScene& scene
 }
 
 void TutorialSystem::StartTutorial() {
-  if (presenting) {
-    step_due = true;
-    return;
+  // The hands of the step that is over point at what the player has just moved.
+  cues.DestorySteps();
+  // Past the end only the cues go, at once: nothing waits then, and the player's taps play.
+  if (!script.HasNext() && !Presenting()) return TakeNextStep();
+  // Each play moves the script on a step; all that come while a dialog is up move it on one.
+  steps_due = Presenting() ? std::max(steps_due, 1) : steps_due + 1;
+  solitaire_board->rest->WhenAtRest("the next step", Guard([this] { TakeDueStep(); }));
+}
+
+void TutorialSystem::TakeDueStep() {
+  if (steps_due == 0) return;
+  --steps_due;
+  TakeNextStep();
+  if (steps_due > 0) {
+    solitaire_board->rest->WhenAtRest("the next step", Guard([this] { TakeDueStep(); }));
   }
+}
+
+void TutorialSystem::TakeNextStep() {
+  if (left) return;
   cues.DestorySteps();
   JoinSoftTip();
   waiting = false;
@@ -69,7 +85,7 @@ void TutorialSystem::Undo() {
 void TutorialSystem::LevelQuit() {
   left = true;
   soft_tip_timer.Kill();
-  waiting_dialogs.clear();
+  kept_taps.clear();
   cues.DestorySteps();
   cues.RemoveMessage();
 }
@@ -82,8 +98,7 @@ bool TutorialSystem::AvailableUndo() const {
   return !script.FindAhead(click_table_card_type) && !script.FindAhead(switch_hand_type);
 }
 
-void TutorialSystem::StartStep(const TutorialConfig& step) {
-  using Display = void (TutorialSystem::*)(const TutorialConfig&);
+TutorialSystem::Display TutorialSystem::DisplayOf(std::string_view type) {
   static constexpr std::pair<std::string_view, Display> kDisplays[] = {
       {welcome_text_type, &TutorialSystem::ShowDialog},
       {message_description_type, &TutorialSystem::ShowDialog},
@@ -94,8 +109,13 @@ void TutorialSystem::StartStep(const TutorialConfig& step) {
       {treasure_chest_system_type, &TutorialSystem::LightRewardPanel},
       {light_lock_type, &TutorialSystem::LightFirstLock},
   };
-  for (const auto& [type, display] : kDisplays) {
-    if (step.tutorial_type != type) continue;
+  const auto found =
+      std::ranges::find(kDisplays, type, &std::pair<std::string_view, Display>::first);
+  return found == std::end(kDisplays) ? nullptr : found->second;
+}
+
+void TutorialSystem::StartStep(const TutorialConfig& step) {
+  if (const Display display = DisplayOf(step.tutorial_type)) {
     waiting = true;
     if (!step.lesson.empty()) HeardLessons::Hear(step.lesson);
     Chime(step);
@@ -103,7 +123,7 @@ void TutorialSystem::StartStep(const TutorialConfig& step) {
   }
   if (step.tutorial_type == disable_hand_type) {
     disable_hand = true;
-    return StartTutorial();
+    return TakeNextStep();  // the board is at rest still
   }
   cues.RemoveMessage();
   if (step.tutorial_type == soft_tip_type) {
@@ -235,23 +255,23 @@ void TutorialSystem::OpenDialog(const TutorialConfig& step, float background_fad
   });
 }
 
-void TutorialSystem::Present(Opening open) {
-  if (presenting) return waiting_dialogs.push_back(std::move(open));
-  presenting = true;
-  cues.SetShown(false);
-  StartRoutine(OpenOnceStill(std::move(open)));
-}
-
 // The card just played is in the air, or takes off later in this frame, and would fly over the
 // guide and the dark; a card turning over is not yet what she talks about. She waits for the
-// cards to come to rest, and the player for her.
-Routine TutorialSystem::OpenOnceStill(Opening open) {
-  InputLock lock(*this);
-  co_await NextFrame();
-  co_await CardFlights::AllStill(*solitaire_board, CardFlights::kLongestRest);
-  lock.Release();
+// cards to come to rest, and for the dialog before, which she would talk over.
+void TutorialSystem::Present(Opening open) {
+  ++dialogs_to_come;
+  ShowCues();
+  solitaire_board->rest->WhenAtRest("dialog " + std::to_string(dialogs_opened + dialogs_to_come),
+                                    Guard([this, open] { Open(open); }));
+}
+
+void TutorialSystem::Open(const Opening& open) {
+  --dialogs_to_come;
   // A level that is won meanwhile still hears her out: its end waits for her.
-  if (left) co_return;
+  if (left) return;
+  ++dialogs_opened;
+  standing = solitaire_board->rest->Hold();
+  ShowCues();
   open(Guard([this] { Dismissed(); }));
   PlaceDialog();
 }
@@ -265,27 +285,59 @@ void TutorialSystem::PlaceDialog() {
       wanted_place = dialog->LocalPosition();
     }
     placed_in = dialog->Parent()->LocalRect().Size();
+    placed_over = solitaire_board->node().WorldPosition();
     PlaceClear(*dialog, wanted_place, dialog_subjects);
   }
 }
 
 void TutorialSystem::OnUpdate() {
-  if (presenting && placed_dialog && placed_dialog->Parent()->LocalRect().Size() != placed_in) {
+  if (standing && placed_dialog &&
+      (placed_dialog->Parent()->LocalRect().Size() != placed_in ||
+       solitaire_board->node().WorldPosition() != placed_over)) {
     PlaceDialog();
   }
+  PlayKeptTap();
 }
 
 void TutorialSystem::Dismissed() {
-  presenting = false;
+  standing.reset();
   dialog_subjects.clear();
   named.clear();
-  if (!waiting_dialogs.empty()) {
-    Opening next = std::move(waiting_dialogs.front());
-    waiting_dialogs.pop_front();
-    return Present(std::move(next));
+  ShowCues();
+}
+
+// The message and the hands stay out of sight while a dialog stands or waits.
+void TutorialSystem::ShowCues() { cues.SetShown(!Presenting()); }
+
+bool TutorialSystem::KeepTap(const Object& tapped, Action replay) {
+  if (!KeepsTaps() && kept_taps.empty()) return false;
+  // A second tap on what is kept would play nothing more.
+  if (std::ranges::count(kept_taps, tapped.InstanceId(), &KeptTap::tapped) == 0) {
+    kept_taps.push_back({tapped.InstanceId(), std::move(replay)});
   }
-  cues.SetShown(true);
-  if (std::exchange(step_due, false)) StartTutorial();
+  return true;
+}
+
+bool TutorialSystem::KeepsTaps() const {
+  if (left || !IsRunning()) return false;
+  if (dialogs_to_come > 0) return true;
+  // A step that shows nothing, such as one that listens for a draw, lets the player play on.
+  const TutorialConfig* next = script.Next();
+  return next && DisplayOf(next->tutorial_type) &&
+         solitaire_board->rest->IsWaitingFor("the next step");
+}
+
+// One a frame, each once the one before has been played, as the player's own taps would be.
+void TutorialSystem::PlayKeptTap() {
+  if (kept_taps.empty() || KeepsTaps() || standing) return;
+  if (left || !IsRunning()) return kept_taps.clear();
+  const DisableSystem& blocks = *solitaire_board->disable_system;
+  if (!base_scene->GetGraphicRaycaster() || !blocks.AvailableDesk() || !blocks.AvailableHand()) {
+    return;
+  }
+  const Action replay = std::move(kept_taps.front().replay);
+  kept_taps.pop_front();
+  replay();
 }
 
 std::vector<TutorialSystem::ShownPart> TutorialSystem::ShownParts() const {
@@ -300,7 +352,7 @@ std::vector<TutorialSystem::ShownPart> TutorialSystem::ShownParts() const {
     parts.push_back({message, in_sight});
     for (const Ref<Node>& pointer : cues.ShownPointers()) parts.push_back({pointer, in_sight});
   }
-  if (presenting) {
+  if (standing) {
     for (const Ref<TutorialOverlay>& overlay :
          base_scene->node().AllInChildren<TutorialOverlay>()) {
       if (const Ref<Node> dialog = overlay->node().Find("tutorial_dialog_ui")) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ class TutorialSystem final : public DelayBehaviour {
   void StartTutorialSystem(SolitaireBoard& board, BaseScene& scene,
                            std::string_view tutorial_content);
 
-  // Starts the next step.
+  // Starts the next step once the board is at rest: the guide talks about the cards as they lie,
+  // and cards in flight would pass over her words and the dark.
   void StartTutorial();
   // After a draw, and after the step that it started.
   void FlipPoker();
@@ -48,7 +50,11 @@ class TutorialSystem final : public DelayBehaviour {
   bool AvailableUndo() const;
 
   // Whether something of the tutorial is waiting for the player.
-  bool tutorialing() const { return waiting || presenting; }
+  bool tutorialing() const { return waiting || Presenting(); }
+  // While the next step or dialog waits for the board at rest, the player's taps on the board wait
+  // for it: it comes first, and is about the board the player tapped. A kept tap is played once
+  // the step is shown and the screen takes input, and a kept tap is never dropped.
+  bool KeepTap(const Object& tapped, Action replay);
 
   // A part of the lesson in sight, a dialog or the message, with what it must leave in sight.
   struct ShownPart {
@@ -63,6 +69,9 @@ class TutorialSystem final : public DelayBehaviour {
 
  private:
   // The steps; tutorial_system.cpp.
+  using Display = void (TutorialSystem::*)(const TutorialConfig&);
+  // How a step shows what it says; null for one that shows nothing.
+  static Display DisplayOf(std::string_view type);
   void StartStep(const TutorialConfig& step);
   void ShowDialog(const TutorialConfig& step);
   void PointAtPlayableCard(const TutorialConfig& step);
@@ -85,16 +94,26 @@ class TutorialSystem final : public DelayBehaviour {
   // at once would talk over each other. `open` shows one, and calls `done` once it is over.
   using Opening = std::function<void(Action done)>;
   void Present(Opening open);
-  Routine OpenOnceStill(Opening open);
+  void Open(const Opening& open);
+  // A dialog stands or waits to open.
+  bool Presenting() const { return dialogs_to_come > 0 || standing; }
+  bool KeepsTaps() const;
+  void TakeDueStep();
+  void TakeNextStep();
   // Moves the dialog that stands clear of what it must leave in sight, from where its step put it.
   void PlaceDialog();
-  // Again when the window takes another shape, which moves the board and the counters about.
+  // Again when the window takes another shape or the board scrolls, which moves the cards and the
+  // counters about; and plays the taps that were kept.
   void OnUpdate() override;
+  void ShowCues();
+  void PlayKeptTap();
   void Dismissed();
   std::vector<Ref<Poker>> PlayableCards() const;
   bool IsRunning() const;
 
   // The tips beside them; tutorial_tips.cpp.
+  void ExplainDraw();
+  void OfferUndo(bool undo_tutorial, const std::vector<Ref<Poker>>& missed);
   void JoinSoftTip();
   void StartSoftTip();
   void ShowUndoTip(const Ref<Button>& button, const std::vector<Ref<Poker>>& missed);
@@ -113,14 +132,21 @@ class TutorialSystem final : public DelayBehaviour {
   bool disable_hand = false;
   bool waiting = false;
 
-  bool presenting = false;
   bool left = false;  // the level was quit or given up
-  bool step_due = false;
-  std::deque<Opening> waiting_dialogs;
+  int steps_due = 0;  // taken once the board is at rest
+  int dialogs_to_come = 0;
+  int dialogs_opened = 0;                // which tells the waiting ones apart
+  std::shared_ptr<const void> standing;  // a pause of the board's errands, while a dialog stands
+  struct KeptTap {
+    std::int64_t tapped;
+    Action replay;
+  };
+  std::deque<KeptTap> kept_taps;
   std::vector<TutorialSubject> dialog_subjects;  // of the dialog that stands
   Ref<Node> placed_dialog;
   Vec3 wanted_place{0};            // where its step put it
   Vec2 placed_in{0};               // the size of the window's canvas then
+  Vec3 placed_over{0};             // where the board was then
   std::vector<Ref<Poker>> lifted;  // over the dark, in their order
   std::vector<Ref<Poker>> named;   // by the step of the dialog that stands
 };

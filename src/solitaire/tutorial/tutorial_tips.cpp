@@ -7,6 +7,7 @@
 #include "flow/tutorials/tutorial_helper.h"
 #include "framework/audio/my_audio_helper.h"
 #include "framework/localization/localization_helper.h"
+#include "solitaire/board/board_rest.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/left_hand_system.h"
@@ -47,8 +48,13 @@ void TutorialSystem::StartSoftTip() {
   }
 }
 
+// After the step that the draw started, which waits for the board at rest.
 void TutorialSystem::FlipPoker() {
-  if (tutorialing() || !IsListeningFor(TutorialType::monitor_the_flop_type)) return;
+  solitaire_board->rest->WhenAtRest("the draw's tip", Guard([this] { ExplainDraw(); }));
+}
+
+void TutorialSystem::ExplainDraw() {
+  if (left || tutorialing() || !IsListeningFor(TutorialType::monitor_the_flop_type)) return;
   const TutorialConfig step = *std::exchange(next_tutorial, std::nullopt);
   ExplainStreakBar(kSlots, step.multi_language(), step.dialog_position, kSuitsArrowOffset,
                    [this] { StartTutorial(); });
@@ -94,7 +100,14 @@ void TutorialSystem::ExplainStreakBar(std::string_view part, const std::string& 
 }
 
 void TutorialSystem::PokerMissing(bool undo_tutorial, std::vector<Ref<Poker>> missed) {
-  if (tutorialing() || (!undo_tutorial && HeardLessons::Heard(HeardLessons::kUndo))) return;
+  solitaire_board->rest->WhenAtRest(
+      "the undo tip", Guard([this, undo_tutorial, missed] { OfferUndo(undo_tutorial, missed); }));
+}
+
+void TutorialSystem::OfferUndo(bool undo_tutorial, const std::vector<Ref<Poker>>& missed) {
+  if (left || !IsRunning() || tutorialing() ||
+      (!undo_tutorial && HeardLessons::Heard(HeardLessons::kUndo)))
+    return;
   // While the script forbids undo its button is off the screen, where a tip could never be ended.
   if (!AvailableUndo() || TutorialHelper::IsShowing(*base_scene)) return;
   const Ref<Button> button = base_scene->node().Find<Button>("normal_canvas/booster_undo_btn");

@@ -1,7 +1,9 @@
 // Tapping the cards of a level, and telling what is on the board.
 
 #include "engine/ui/graphic_raycaster.h"
+#include "framework/effects/motion.h"
 #include "framework/json/json_record.h"
+#include "solitaire/board/board_rest.h"
 #include "solitaire/obstacles/board_lock.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/disable_system.h"
@@ -118,6 +120,16 @@ bool CardsMoving(Driver&) {
 }
 DRIVE_BUSY(CardsMoving, "cards are moving");
 
+// What the board waits for before its dialogs and tips, with how long each has lasted.
+Json UnderWay(Driver&) {
+  Json motions = Json::array();
+  for (const Motion::Running& motion : Motion::UnderWay()) {
+    motions.push_back({{"what", motion.what}, {"seconds", motion.seconds}});
+  }
+  return motions;
+}
+DRIVE_STATE(UnderWay, "under_way");
+
 Json BoardState(Driver& driver) {
   constexpr const char* kStateNames[] = {"start", "running", "over"};
   const Ref<SolitaireBoard> board = PerWorld<LatestLevel>().board;
@@ -151,6 +163,13 @@ bool BoardScrolls(Driver&) {
   return board->IsScrolling();
 }
 DRIVE_BUSY(BoardScrolls, "the board is scrolling");
+
+// A dialog or tip that waits for the board at rest is about to open; the player is not held back.
+bool BoardWaits(Driver&) {
+  const Ref<SolitaireBoard> board = PerWorld<LatestLevel>().board;
+  return board && board->rest->IsWaiting() && !board->rest->IsPaused();
+}
+DRIVE_BUSY(BoardWaits, "a dialog or tip waits for the board to be at rest");
 
 }  // namespace
 }  // namespace Drive

@@ -27,7 +27,11 @@ void TapUntil(Driver& driver, CasualPlayer player, const std::function<bool()>& 
   constexpr double kPatienceSeconds = 2 * 3600;
   const double deadline = Time::RealNow() + kPatienceSeconds;
   while (!arrived()) {
-    if (Time::RealNow() > deadline) throw Failure("it is stuck on " + TopScreen().Name());
+    if (Time::RealNow() > deadline) {
+      const std::string busy = driver.BusyReason();
+      throw Failure("it is stuck on " + TopScreen().Name() +
+                    (busy.empty() ? "" : ", where " + busy));
+    }
     const auto point = driver.BusyReason().empty() ? player.NextTap() : std::nullopt;
     point ? driver.Tap(*point) : driver.Step();
   }
