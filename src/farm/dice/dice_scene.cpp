@@ -92,8 +92,7 @@ void DiceScene::OnStart() {
   ShowNodes(cleared);
   ShowPath(cleared);
   ShowChests(cleared);
-  MyBoosterHelper::AddBoosterListener(MyConstHelper::kBoosterFreePlay, this,
-                                      [this] { UpdatePlayUI(); });
+  LevelEntry::FollowCost(*this, [this] { UpdatePlayUI(); });
   UpdatePlayUI();
 }
 

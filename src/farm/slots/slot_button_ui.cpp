@@ -27,17 +27,21 @@ void SlotButtonUI::Bind(Fields& fields) {
 void SlotButtonUI::OnCreated() {
   // A copy, since the action may refresh the button.
   node().Get<Button>()->on_click.Add(this, [this] { Call(Action(on_click)); });
+  MyBoosterHelper::AddBoosterListener(MyConstHelper::kBoosterSlots, this,
+                                      [this] { MarkIfWorthAVisit(); });
 }
 
 void SlotButtonUI::Refresh(bool play_tutorial) {
+  marks_tokens = false;
   if (play_tutorial && MySlotsHelper::CurrentServerMatchInfo()) {
     ShowCountdown(false, SlotScene::Open);
   } else if (const std::optional<RewardRank> result = MySlotsHelper::GetRewardRank()) {
     label->SetString(Localize("slot_rewarding"));
     Show(true, [this, result] { Claim(*result); });
   } else if (MySlotsHelper::TournamentVisable()) {
-    ShowCountdown(MyBoosterHelper::HasBooster(MyConstHelper::kBoosterSlots, kTokensWorthAVisit),
-                  [] { MyLoadingHelper::LoadingScene(SlotScene::Open); });
+    ShowCountdown(false, [] { MyLoadingHelper::LoadingScene(SlotScene::Open); });
+    marks_tokens = true;
+    MarkIfWorthAVisit();
   } else {
     Hide();
   }
@@ -53,6 +57,13 @@ void SlotButtonUI::Show(bool attention, Action action) {
   node().SetActive(true);
   exclamation_mark->SetActive(attention);
   on_click = std::move(action);
+}
+
+// Tokens won on the hub, from a wheel or the store, bring the mark up at once.
+void SlotButtonUI::MarkIfWorthAVisit() {
+  if (!marks_tokens) return;
+  exclamation_mark->SetActive(
+      MyBoosterHelper::HasBooster(MyConstHelper::kBoosterSlots, kTokensWorthAVisit));
 }
 
 void SlotButtonUI::Hide() {

@@ -23,6 +23,7 @@ class SlotButtonUI final : public Component {
   void OnCreated() override;
   void ShowCountdown(bool attention, Action action);
   void Show(bool attention, Action action);
+  void MarkIfWorthAVisit();
   void Hide();
   void Claim(const RewardRank& result);
   void SayOutOfRank(const RewardRank& result);
@@ -30,6 +31,7 @@ class SlotButtonUI final : public Component {
   Ref<UIRemainLabel> label;
   Ref<Node> exclamation_mark;
   Action on_click;
+  bool marks_tokens = false;  // whether the mark says that there are tokens to play
 };
 
 }  // namespace Quindle

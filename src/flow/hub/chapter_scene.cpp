@@ -5,6 +5,7 @@
 #include "farm/slots/my_slots_helper.h"
 #include "farm/slots/slot_button_ui.h"
 #include "flow/hub/hub_paths.h"
+#include "flow/hub/level_entry.h"
 #include "flow/my_quindle_helper.h"
 #include "flow/my_stack_helper.h"
 #include "flow/scenes/message_box_scene.h"
@@ -65,8 +66,7 @@ void ChapterScene::BuildAreas() {
   OnClick(HubPaths::kSettingButton, &SettingScene::Open);
   OnClick(HubPaths::kPlayButton, [this] { OnPlayClick(); });
   OnClick(HubPaths::kBetButton, [this] { OnBetClick(); });
-  MyBoosterHelper::AddBoosterListener(MyConstHelper::kBoosterFreePlay, this,
-                                      [this] { UpdatePlayUI(); });
+  LevelEntry::FollowCost(*this, [this] { UpdatePlayUI(); });
   UpdatePlayUI();
   UpdateSlotUI(false);
 }

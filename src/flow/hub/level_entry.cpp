@@ -59,6 +59,12 @@ void LevelEntry::ShowCost(const std::vector<BoosterConfig>& cost, const Ref<Node
   Layout::RebuildNow(*rows);
 }
 
+void LevelEntry::FollowCost(const Object& owner, const Action& refresh) {
+  for (const char* booster : {MyConstHelper::kBoosterFreePlay, MyConstHelper::kBoosterCoins}) {
+    MyBoosterHelper::AddBoosterListener(booster, &owner, refresh);
+  }
+}
+
 void LevelEntry::Pay(const std::vector<BoosterConfig>& cost) {
   for (const BoosterConfig& part : cost) {
     MyBoosterHelper::UseBoosterSilence(part.booster, part.number);

@@ -20,6 +20,9 @@ class LevelEntry {
   static std::vector<BoosterConfig> Cost(const ChapterConfig& chapter_config, int bet = Bet());
   // Fills a play button's layout group with the price.
   static void ShowCost(const std::vector<BoosterConfig>& cost, const Ref<Node>& rows);
+  // Runs `refresh` on every change of what a price or its row depends on, for as long as `owner`
+  // exists: the free plays, and the coins that the row says are left after paying.
+  static void FollowCost(const Object& owner, const Action& refresh);
   // Tells no listener, so that the price on the button stays as it was.
   static void Pay(const std::vector<BoosterConfig>& cost);
 };
