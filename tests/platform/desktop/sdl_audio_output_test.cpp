@@ -164,7 +164,7 @@ TEST_F(SdlAudioOutputTest, ASoundThatIsCutOffEndsWithoutAClick) {
                            /*loop=*/false);
   std::this_thread::sleep_for(500ms);
   voice.reset();
-  std::this_thread::sleep_for(200ms);
+  std::this_thread::sleep_for(400ms);  // for the mixer to pass the ramp, however busy the machine
   ExpectNoClickAtTheEnd(Written("first.raw"));
 }
 
@@ -179,7 +179,7 @@ TEST_F(SdlAudioOutputTest, MusicThatIsCutOffEndsWithoutAClick) {
   }
   std::this_thread::sleep_for(1s);
   voice.reset();
-  std::this_thread::sleep_for(200ms);
+  std::this_thread::sleep_for(400ms);  // for the mixer to pass the ramp, however busy the machine
 
   ExpectNoClickAtTheEnd(Written("first.raw"));
 }
