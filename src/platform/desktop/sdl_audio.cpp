@@ -106,11 +106,11 @@ class SdlAudio::ChannelVoice final : public Voice {
   }
 
   ~ChannelVoice() override {
-    if (audio.open && Mix_Playing(channel)) {
+    if (audio.open && !paused && Mix_Playing(channel)) {
       audio.ramps[channel].store(kRampFrames);
       Mix_ExpireChannel(channel, kRampedHaltMilliseconds);
     } else if (audio.open) {
-      Mix_HaltChannel(channel);  // paused, and so silent already
+      Mix_HaltChannel(channel);  // silent already, and a paused channel would never expire
     }
     std::erase(audio.channel_voices, this);
     audio.free_channels.push_back(channel);
