@@ -21,6 +21,10 @@ constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
 // Decoding anything longer in one go would cost frames, and 10 MB a minute.
 constexpr double kLongestUnstreamedSeconds = 8;
+// A sound cut off ramps down over this many frames, as music does, and its channel is free again
+// once the mixer has passed the ramp, which it checks a buffer at a time.
+constexpr int kRampFrames = static_cast<int>(MusicStream::kRampSeconds * SdlAudio::kSampleRate);
+constexpr int kRampedHaltMilliseconds = 3 * 1000 * kBufferSamples / SdlAudio::kSampleRate;
 
 // The sound libraries print a screenful when they find no device, which is no error here.
 class MutedStandardError {
@@ -74,6 +78,21 @@ class MixerSound final : public Sound {
   Owned<Mix_Chunk> samples{nullptr, Mix_FreeChunk};
 };
 
+// A channel's effect, on the mixer's thread: once its sound is cut off, brings it down to silence.
+void RampDown(int, void* stream, int length, void* frames_left) {
+  auto& left = *static_cast<std::atomic<int>*>(frames_left);
+  if (left.load() == SdlAudio::kNotRamping) return;
+  const std::span stereo(static_cast<int16_t*>(stream), length / sizeof(int16_t));
+  int frames = left.load();
+  for (size_t index = 0; index + 1 < stereo.size(); index += kStereo) {
+    const float gain = static_cast<float>(std::max(frames, 0)) / kRampFrames;
+    stereo[index] = static_cast<int16_t>(std::lround(stereo[index] * gain));
+    stereo[index + 1] = static_cast<int16_t>(std::lround(stereo[index + 1] * gain));
+    --frames;
+  }
+  left.store(std::max(frames, 0));
+}
+
 }  // namespace
 
 class SdlAudio::ChannelVoice final : public Voice {
@@ -81,12 +100,18 @@ class SdlAudio::ChannelVoice final : public Voice {
   ChannelVoice(SdlAudio& audio, std::shared_ptr<MixerSound> played, float volume, bool loop)
       : audio(audio), sound(std::move(played)), channel(audio.TakeChannel()), loop(loop) {
     audio.channel_voices.push_back(this);
+    audio.channel_sounds[channel] = sound;
     SetVolume(volume);
-    if (audio.open) Mix_PlayChannel(channel, sound->Samples(), loop ? kForever : 0);
+    Start(loop ? kForever : 0);
   }
 
   ~ChannelVoice() override {
-    if (audio.open) Mix_HaltChannel(channel);
+    if (audio.open && !paused && Mix_Playing(channel)) {
+      audio.ramps[channel].store(kRampFrames);
+      Mix_ExpireChannel(channel, kRampedHaltMilliseconds);
+    } else if (audio.open) {
+      Mix_HaltChannel(channel);  // silent already, and a paused channel would never expire
+    }
     std::erase(audio.channel_voices, this);
     audio.free_channels.push_back(channel);
   }
@@ -107,11 +132,18 @@ class SdlAudio::ChannelVoice final : public Voice {
   void Reopened() {
     Mix_Volume(channel, MixerVolume(volume));
     if (!loop) return;
-    Mix_PlayChannel(channel, sound->Samples(), kForever);
+    Start(kForever);
     if (paused) Mix_Pause(channel);
   }
 
  private:
+  // With the effect that ramps it down when it is cut off, which the mixer drops when it ends.
+  void Start(int loops) {
+    if (!audio.open || Mix_PlayChannel(channel, sound->Samples(), loops) < 0) return;
+    audio.ramps[channel].store(kNotRamping);
+    Mix_RegisterEffect(channel, RampDown, nullptr, &audio.ramps[channel]);
+  }
+
   SdlAudio& audio;
   std::shared_ptr<MixerSound> sound;
   int channel;
@@ -198,15 +230,20 @@ void SdlAudio::CloseDevice() {
   Mix_CloseAudio();
 }
 
+// A free channel may still be ramping down what it played last.
 int SdlAudio::TakeChannel() {
-  if (free_channels.empty()) {
+  const auto idle = std::ranges::find_if(
+      free_channels, [this](int channel) { return !open || !Mix_Playing(channel); });
+  if (idle == free_channels.end()) {
     // While there is no device the mixer has no channels, but the count is kept for the next.
     ++channel_count;
+    ramps.resize(channel_count);
+    channel_sounds.resize(channel_count);
     if (open) Mix_AllocateChannels(channel_count);
     return channel_count - 1;
   }
-  const int channel = free_channels.back();
-  free_channels.pop_back();
+  const int channel = *idle;
+  free_channels.erase(idle);
   return channel;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -22,6 +24,8 @@ class MusicStream;
 class SdlAudio final : public AudioOutput {
  public:
   static constexpr int kSampleRate = 44100;
+  // The ramp of a channel that plays on.
+  static constexpr int kNotRamping = -1;
 
   // Null when the machine has no audio device.
   static std::unique_ptr<SdlAudio> Open();
@@ -50,6 +54,10 @@ class SdlAudio final : public AudioOutput {
   std::vector<int> free_channels;
   int channel_count = 0;
   std::vector<ChannelVoice*> channel_voices;
+  // The frames left of each channel's ramp down, which the mixer counts, and the sound it plays,
+  // which lives on with the channel after its voice: the mixer stops a sound that is freed.
+  std::deque<std::atomic<int>> ramps;
+  std::vector<std::shared_ptr<Sound>> channel_sounds;
   std::mutex streams_lock;
   std::vector<std::shared_ptr<MusicStream>> streams;  // shared with the mixer's thread
   OutputLimiter limiter{kSampleRate};

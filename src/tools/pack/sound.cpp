@@ -92,7 +92,7 @@ std::string FoldTail(const Workbench& bench, const std::string& wav, double seco
 // The effects that raise or lower a sound by `gain` dB and limit its peaks to `ceiling` dBFS.
 Words Levelling(double gain, double ceiling) {
   const double threshold = ceiling - gain;  // before the gain
-  // Nothing the sources hold reaches full scale, so a sound turned down needs no limiter.
+  // Sounds are worked on below full scale, so one turned down by as much as that needs no limiter.
   if (threshold >= 0) return {"gain", fmt::format("{:.2f}", gain)};
   return {"compand",
           kLimiterTimes,

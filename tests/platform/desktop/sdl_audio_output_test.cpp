@@ -141,6 +141,33 @@ TEST_F(SdlAudioOutputTest, AnyNumberOfVoicesStaysBelowFullScale) {
   std::cout << "peak of the mix: " << Decibels(peak) << " dBFS\n";
 }
 
+// What a cut leaves against what the sound did just before: a cut leaves the wave where it was,
+// a ramp brings it down first.
+void ExpectNoClickAtTheEnd(const std::vector<int16_t>& samples) {
+  const auto cut = std::ranges::find_if(samples.rbegin(), samples.rend(),
+                                        [](int16_t sample) { return sample != 0; });
+  ASSERT_NE(cut, samples.rend());
+  const size_t end = samples.size() - (cut - samples.rbegin());  // after the last sound
+  constexpr size_t kLastFrames = 2 * 3;
+  constexpr size_t kBefore = 2 * 882;  // 20 ms
+  ASSERT_GT(end, kBefore);
+  const int before = Peak({samples.begin() + end - kBefore, samples.begin() + end});
+  const int step = Peak({samples.begin() + end - kLastFrames, samples.begin() + end});
+  std::cout << "before its end: " << Decibels(before)
+            << " dBFS, the step into silence: " << Decibels(step) << " dBFS\n";
+  EXPECT_LT(step, before / 20) << Decibels(step) << " dBFS";
+}
+
+TEST_F(SdlAudioOutputTest, ASoundThatIsCutOffEndsWithoutAClick) {
+  ASSERT_TRUE(audio);
+  auto voice = audio->Play(audio->Load("tone", Pack::Render({"tone.sox", "synth 3 sine 300"})), 1,
+                           /*loop=*/false);
+  std::this_thread::sleep_for(500ms);
+  voice.reset();
+  std::this_thread::sleep_for(400ms);  // for the mixer to pass the ramp, however busy the machine
+  ExpectNoClickAtTheEnd(Written("first.raw"));
+}
+
 TEST_F(SdlAudioOutputTest, MusicThatIsCutOffEndsWithoutAClick) {
   ASSERT_TRUE(audio);
   const auto music = Packed("chapter_1_details.assetbundle", "game_background.mp3");
@@ -152,23 +179,9 @@ TEST_F(SdlAudioOutputTest, MusicThatIsCutOffEndsWithoutAClick) {
   }
   std::this_thread::sleep_for(1s);
   voice.reset();
-  std::this_thread::sleep_for(200ms);
+  std::this_thread::sleep_for(400ms);  // for the mixer to pass the ramp, however busy the machine
 
-  const std::vector<int16_t> samples = Written("first.raw");
-  const auto cut = std::ranges::find_if(samples.rbegin(), samples.rend(),
-                                        [](int16_t sample) { return sample != 0; });
-  ASSERT_NE(cut, samples.rend());
-  const size_t end = samples.size() - (cut - samples.rbegin());  // after the last sound
-  // What the music does just before it stops, against the step it takes into silence: a cut
-  // leaves the wave where it was, a ramp brings it down first.
-  constexpr size_t kLastFrames = 2 * 3;
-  constexpr size_t kBefore = 2 * 882;  // 20 ms
-  ASSERT_GT(end, kBefore);
-  const int before = Peak({samples.begin() + end - kBefore, samples.begin() + end});
-  const int step = Peak({samples.begin() + end - kLastFrames, samples.begin() + end});
-  std::cout << "music before its end: " << Decibels(before)
-            << " dBFS, the step into silence: " << Decibels(step) << " dBFS\n";
-  EXPECT_LT(step, before / 20) << Decibels(step) << " dBFS";
+  ExpectNoClickAtTheEnd(Written("first.raw"));
 }
 
 TEST_F(SdlAudioOutputTest, ANewDeviceGoesOnWithTheMusicWhereItWasAndAtItsVolumes) {
