@@ -13,7 +13,7 @@ table=$here/../../content/config/configs/sounds.csv
 scripts=(
   flow/hub.drive               # the return package, after a long absence
   services/result_video.drive  # the coins of a video watched after a win
-  level/refill.drive           # five more cards, bought in a level
+  level/prices.drive           # five more cards, bought in a level
   sounds/long_run.drive        # the clearing sounds of the longest runs, and a groundhog woken
 )
 
