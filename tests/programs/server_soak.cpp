@@ -51,7 +51,12 @@ constexpr int kUnreadInboxes = 20;
 constexpr auto kGoodInterval = milliseconds(100);
 constexpr auto kGoodTimeout = milliseconds(5000);
 constexpr double kMostP99Milliseconds = 100;
+#ifdef QUINDLE_SANITIZE
+// The address sanitizer holds freed memory back for a while before it is used again.
+constexpr long kMostServerKilobytes = 1024 << 10;
+#else
 constexpr long kMostServerKilobytes = 256 << 10;
+#endif
 constexpr int kWindows = 10;  // the run is reported in this many stretches
 
 std::atomic<bool> running = true;

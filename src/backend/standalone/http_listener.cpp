@@ -3,10 +3,10 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -35,20 +35,13 @@ constexpr std::uint64_t kMostBodyBytes = std::uint64_t{8} << 20;
 constexpr std::string_view kContentLength = MHD_HTTP_HEADER_CONTENT_LENGTH;
 constexpr std::string_view kOctets = "application/octet-stream";
 
-bool SameWord(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 // What the library tolerates but an HTTP/1.1 server must refuse: two lengths, which could make a
 // body be read two ways, and a header's name with a space in it, whose value would be lost.
 struct HeadCheck {
   static MHD_Result Visit(void* self, MHD_ValueKind, const char* key, const char*) {
     auto& check = *static_cast<HeadCheck*>(self);
     const std::string_view name(key);
-    check.lengths += SameWord(name, kContentLength);
+    check.lengths += strcasecmp(key, kContentLength.data()) == 0;
     check.spaced = check.spaced || name.find_first_of(" \t") != name.npos;
     return MHD_YES;
   }
