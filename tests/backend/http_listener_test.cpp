@@ -99,7 +99,7 @@ TEST_F(HttpListenerTest, RefusesAtOnceWhatCouldBeReadTwoWays) {
   EXPECT_EQ(Ask(file_request), "HTTP/1.1 200 OK");
 }
 
-TEST_F(HttpListenerTest, ClientsThatNeverReadLockNobodyOut) {
+TEST_F(HttpListenerTest, ClientsThatNeverReadOrNeverAskLockNobodyOut) {
   const std::string file_request =
       std::string("GET /files/") + kBundle + " HTTP/1.1\r\nHost: a\r\n\r\n";
   constexpr int kReceiveBuffer = 4096;
@@ -107,6 +107,7 @@ TEST_F(HttpListenerTest, ClientsThatNeverReadLockNobodyOut) {
   for (int i = 0; i < 32; ++i) {
     stalled.emplace_back(listener.port(), kReceiveBuffer).Send(file_request);
   }
+  for (int i = 0; i < 1000; ++i) stalled.emplace_back(listener.port());
   for (int i = 0; i < 20; ++i) {
     const auto start = Clock::now();
     EXPECT_EQ(Ask("GET /download/nothing HTTP/1.1\r\nHost: a\r\n\r\n"), "HTTP/1.1 404 Not Found");

@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,7 +47,7 @@ constexpr int kReceiveBuffer = 4096;
 constexpr auto kReconnect = milliseconds(9500);
 constexpr int kSlowReadersPerAddress = 32;
 constexpr const char* kSlowReaderAddresses[] = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
-constexpr int kIdleConnections = 300;
+constexpr int kIdleConnections = 1000;
 constexpr int kUnreadInboxes = 20;
 constexpr auto kGoodInterval = milliseconds(100);
 constexpr auto kGoodTimeout = milliseconds(5000);
@@ -333,6 +334,11 @@ int main(int argc, char** argv) {
   };
   const auto length = std::chrono::seconds(std::stoi(argv[2]));
   signal(SIGPIPE, SIG_IGN);
+  // The soak holds more connections than a process may have descriptors by default.
+  rlimit descriptors{};
+  getrlimit(RLIMIT_NOFILE, &descriptors);
+  descriptors.rlim_cur = descriptors.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &descriptors);
   curl_global_init(CURL_GLOBAL_DEFAULT);
   const Platform::TemporaryFolder folder;
   std::string bundle(kBundleBytes, '\0');
