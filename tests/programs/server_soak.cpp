@@ -53,12 +53,18 @@ constexpr auto kGoodInterval = milliseconds(100);
 constexpr auto kGoodTimeout = milliseconds(5000);
 constexpr double kMostP99Milliseconds = 100;
 #ifdef QUINDLE_SANITIZE
-// The address sanitizer holds freed memory back for a while before it is used again.
+// The address sanitizer holds freed memory back for a while before it is used again, and its
+// times say nothing of the server's.
 constexpr long kMostServerKilobytes = 1024 << 10;
+constexpr bool kTimed = false;
 #else
 constexpr long kMostServerKilobytes = 256 << 10;
+constexpr bool kTimed = true;
 #endif
-constexpr int kWindows = 10;  // the run is reported in this many stretches
+// The run is judged in stretches of a minute, at most ten, so that each has enough requests for
+// its 99th percentile to be more than its slowest.
+constexpr auto kWindow = std::chrono::seconds(60);
+constexpr std::int64_t kMostWindows = 10;
 
 std::atomic<bool> running = true;
 
@@ -358,9 +364,10 @@ int main(int argc, char** argv) {
   long most_memory = 0;
   size_t reported = 0;
   const auto start = Clock::now();
-  for (int window = 1; window <= kWindows; ++window) {
+  const std::int64_t windows = std::clamp(length / kWindow, std::int64_t{1}, kMostWindows);
+  for (std::int64_t window = 1; window <= windows; ++window) {
     long window_memory = 0;
-    while (Clock::now() < start + length * window / kWindows && server.Alive()) {
+    while (Clock::now() < start + length * window / windows && server.Alive()) {
       window_memory = std::max(window_memory, server.ResidentKilobytes());
       std::this_thread::sleep_for(milliseconds(200));
     }
@@ -373,7 +380,7 @@ int main(int argc, char** argv) {
                std::chrono::duration<double>(Clock::now() - start).count(), times.size(),
                Percentile(times, 0.5), p99, Percentile(times, 1), window_memory >> 10);
     std::fflush(stdout);
-    passed = passed && p99 <= kMostP99Milliseconds && !times.empty();
+    passed = passed && (!kTimed || p99 <= kMostP99Milliseconds) && !times.empty();
     if (!server.Alive()) break;
   }
   running = false;
