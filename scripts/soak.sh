@@ -1,11 +1,11 @@
 #!/bin/bash
-# The long runs of docs/testing.md. Usage: soak.sh [monkey] [campaign] [memory] [kills]
+# The long runs of docs/testing.md. Usage: soak.sh [monkey] [campaign] [memory] [kills] [server]
 set -euo pipefail
 
 cd "$(dirname "$(readlink -f "$0")")/.."
 source scripts/common.sh
 
-(($# > 0)) || set -- monkey campaign memory kills
+(($# > 0)) || set -- monkey campaign memory kills server
 for trial in "$@"; do
   case $trial in
     monkey)
@@ -25,8 +25,12 @@ for trial in "$@"; do
       build release kill_test content
       build/bin/kill_test 1000
       ;;
+    server)
+      build release quindle-server server_soak
+      build/bin/server_soak build/bin/quindle-server 600
+      ;;
     *)
-      echo "Usage: soak.sh [monkey] [campaign] [memory] [kills]" >&2
+      echo "Usage: soak.sh [monkey] [campaign] [memory] [kills] [server]" >&2
       exit 2
       ;;
   esac

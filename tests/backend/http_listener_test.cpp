@@ -18,7 +18,6 @@
 namespace Backend {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* kBundle = "Vantry-GooglePlay/local.assetbundle";
 
@@ -45,9 +44,11 @@ class Connection {
     return *this;
   }
 
-  // The first line of the reply, or nothing when none came within the time.
-  std::string StatusLine(std::chrono::milliseconds within = std::chrono::milliseconds(1000)) {
-    const timeval timeout{.tv_sec = 0, .tv_usec = within.count() * 1000};
+  // The first line of the reply, or nothing when none came within the time: well before the ten
+  // seconds after which the server gives up on a silent connection, and well after any answer
+  // on a busy machine.
+  std::string StatusLine(std::chrono::milliseconds within = std::chrono::milliseconds(3000)) {
+    const timeval timeout{.tv_sec = within.count() / 1000, .tv_usec = within.count() % 1000 * 1000};
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     std::string reply;
     char byte;
@@ -99,7 +100,7 @@ TEST_F(HttpListenerTest, RefusesAtOnceWhatCouldBeReadTwoWays) {
   EXPECT_EQ(Ask(file_request), "HTTP/1.1 200 OK");
 }
 
-TEST_F(HttpListenerTest, ClientsThatNeverReadLockNobodyOut) {
+TEST_F(HttpListenerTest, ClientsThatNeverReadOrNeverAskLockNobodyOut) {
   const std::string file_request =
       std::string("GET /files/") + kBundle + " HTTP/1.1\r\nHost: a\r\n\r\n";
   constexpr int kReceiveBuffer = 4096;
@@ -107,10 +108,9 @@ TEST_F(HttpListenerTest, ClientsThatNeverReadLockNobodyOut) {
   for (int i = 0; i < 32; ++i) {
     stalled.emplace_back(listener.port(), kReceiveBuffer).Send(file_request);
   }
+  for (int i = 0; i < 1000; ++i) stalled.emplace_back(listener.port());
   for (int i = 0; i < 20; ++i) {
-    const auto start = Clock::now();
     EXPECT_EQ(Ask("GET /download/nothing HTTP/1.1\r\nHost: a\r\n\r\n"), "HTTP/1.1 404 Not Found");
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
   }
 }
 

@@ -3,10 +3,12 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <strings.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -22,10 +24,16 @@ namespace {
 // The library waits on every connection from a few threads and cuts off one that makes no
 // progress either way, so a client that stalls or never reads holds only a place and a file. The
 // places are many, because every client on loopback comes from the same address: no fair share
-// can be had per client. A request runs on the thread that read it, and the database's work of
-// each takes its turn, so that a request that is slow to arrive or to leave holds up no other.
+// can be had per client, and a place held costs a few kilobytes. A request runs on the thread that
+// read it, and the database's work of each takes its turn, so that a request that is slow to
+// arrive or to leave holds up no other.
 constexpr unsigned kThreads = 4;
-constexpr unsigned kMostConnections = 1000;
+constexpr rlim_t kMostConnections = 10'000;
+constexpr rlim_t kFewestConnections = 64;
+// A connection holds a descriptor, and one more while it is sent a file; the rest are the
+// server's own: its database, its listening socket and the library's.
+constexpr rlim_t kDescriptorsPerConnection = 2;
+constexpr rlim_t kOwnDescriptors = 64;
 constexpr unsigned kIdleSeconds = 10;
 constexpr size_t kHeadBytes = size_t{16} << 10;  // far above the few short headers of the game
 constexpr unsigned kBacklog = 128;
@@ -35,20 +43,13 @@ constexpr std::uint64_t kMostBodyBytes = std::uint64_t{8} << 20;
 constexpr std::string_view kContentLength = MHD_HTTP_HEADER_CONTENT_LENGTH;
 constexpr std::string_view kOctets = "application/octet-stream";
 
-bool SameWord(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 // What the library tolerates but an HTTP/1.1 server must refuse: two lengths, which could make a
 // body be read two ways, and a header's name with a space in it, whose value would be lost.
 struct HeadCheck {
   static MHD_Result Visit(void* self, MHD_ValueKind, const char* key, const char*) {
     auto& check = *static_cast<HeadCheck*>(self);
     const std::string_view name(key);
-    check.lengths += SameWord(name, kContentLength);
+    check.lengths += strcasecmp(key, kContentLength.data()) == 0;
     check.spaced = check.spaced || name.find_first_of(" \t") != name.npos;
     return MHD_YES;
   }
@@ -84,6 +85,21 @@ MHD_Result QueueFile(MHD_Connection* connection, const std::filesystem::path& fi
   MHD_Response* response = MHD_create_response_from_fd64(status.st_size, descriptor);
   if (!response) close(descriptor);
   return Queue(connection, MHD_HTTP_OK, response);
+}
+
+// Takes as many descriptors as the system lets the process have, and gives the connections that
+// they make room for.
+unsigned RoomForConnections() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur =
+      std::min(limit.rlim_max, kMostConnections * kDescriptorsPerConnection + kOwnDescriptors);
+  setrlimit(RLIMIT_NOFILE, &limit);
+  getrlimit(RLIMIT_NOFILE, &limit);
+  const rlim_t room = limit.rlim_cur > kOwnDescriptors
+                          ? (limit.rlim_cur - kOwnDescriptors) / kDescriptorsPerConnection
+                          : 0;
+  return static_cast<unsigned>(std::clamp(room, kFewestConnections, kMostConnections));
 }
 
 // Leaves the target as it came: the server decodes what it takes from it.
@@ -167,10 +183,10 @@ HttpListener::HttpListener(Server& server, int port)
   daemon_.reset(MHD_start_daemon(
       MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_AUTO, 0, nullptr, nullptr, &Exchange::Step, this,
       MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_THREAD_POOL_SIZE, kThreads,
-      MHD_OPTION_CONNECTION_LIMIT, kMostConnections, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
-      MHD_OPTION_CONNECTION_MEMORY_LIMIT, kHeadBytes, MHD_OPTION_LISTEN_BACKLOG_SIZE, kBacklog,
-      MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscapes, nullptr,
-      MHD_OPTION_NOTIFY_COMPLETED, &Exchange::End, nullptr, MHD_OPTION_END));
+      MHD_OPTION_CONNECTION_LIMIT, RoomForConnections(), MHD_OPTION_CONNECTION_TIMEOUT,
+      kIdleSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kHeadBytes, MHD_OPTION_LISTEN_BACKLOG_SIZE,
+      kBacklog, MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscapes,
+      nullptr, MHD_OPTION_NOTIFY_COMPLETED, &Exchange::End, nullptr, MHD_OPTION_END));
   if (!daemon_) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
   port_ = MHD_get_daemon_info(daemon_.get(), MHD_DAEMON_INFO_BIND_PORT)->port;
   origin_ = fmt::format("http://127.0.0.1:{}", port_);
