@@ -8,6 +8,7 @@
 #include "flow/hub/level_entry.h"
 #include "flow/my_stack_helper.h"
 #include "flow/tutorials/tutorial_helper.h"
+#include "flow/tutorials/tutorial_overlay.h"
 #include "framework/localization/localization_helper.h"
 #include "solitaire/my_solitaire_helper.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr const char* kPlayTutorial = "play_btn_tutorial";
 constexpr float kPlayTutorialDelay = 0.25f;
+// Longer than the farm takes to give way to the level, which takes the shade with it.
+constexpr float kShadeAfterPlay = 1;
 
 // Both the queue's token and the flag that says it has been seen.
 constexpr const char* kBetTutorial = "bet_btn_tutorial";
@@ -40,7 +43,8 @@ bool MySolitaireHelper::StartTutorialPlay(const ChapterConfig&) {
     const MyStackHelper::Hold token = MyStackHelper::AppendStack(kPlayTutorial);
     MyStackHelper::DelayRunning(kPlayTutorialDelay, button->Guard([button, token] {
       TutorialHelper::StartButtonTutorial(button, Localize("start_tutorial_play_message"), {0, 0},
-                                          Direction::kUp, {0, 0}, [token] { token.Release(); });
+                                          Direction::kUp, {0, 0}, [token] { token.Release(); })
+          ->LingerWhenFinished(kShadeAfterPlay);
     }));
   }
   return true;

@@ -12,6 +12,10 @@ class TutorialOverlay final : public Component {
  public:
   // Removes the overlay and calls back, once.
   void Finish();
+  // Once finished, the shade stays that long in sight, without the words and the arrow, and lets
+  // the back key and the other steps go: for a step whose button leaves the screen, whose dark
+  // would otherwise lift a moment before the change of screen closes in.
+  void LingerWhenFinished(float seconds) { linger = seconds; }
   // Finishes on a tap that the overlay catches.
   void FinishOnTap();
   // Keeps the scroll view around `target`, if there is one, still until the overlay goes.
@@ -27,6 +31,8 @@ class TutorialOverlay final : public Component {
   std::string BusyKey() const;
 
   Action thaw;
+  float linger = 0;
+  bool finished = false;
 };
 
 }  // namespace Quindle
