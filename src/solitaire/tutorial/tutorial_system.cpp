@@ -265,7 +265,9 @@ void TutorialSystem::PlaceDialog() {
       wanted_place = dialog->LocalPosition();
     }
     placed_in = dialog->Parent()->LocalRect().Size();
-    PlaceClear(*dialog, wanted_place, dialog_subjects);
+    // Once a dialog of the lesson has had to shrink, the guide's words keep that size.
+    guide_scale = PlaceClear(*dialog, wanted_place, dialog_subjects, guide_scale);
+    cues.SetMessageScale(guide_scale);
   }
 }
 

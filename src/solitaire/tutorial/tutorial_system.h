@@ -121,6 +121,7 @@ class TutorialSystem final : public DelayBehaviour {
   Ref<Node> placed_dialog;
   Vec3 wanted_place{0};            // where its step put it
   Vec2 placed_in{0};               // the size of the window's canvas then
+  float guide_scale = 1;           // of the dialogs of the lesson so far, and of its messages
   std::vector<Ref<Poker>> lifted;  // over the dark, in their order
   std::vector<Ref<Poker>> named;   // by the step of the dialog that stands
 };
