@@ -60,7 +60,6 @@ std::map<std::string, float> MessagesInSight() {
 }
 
 Json SaidState(Driver&) { return LessonsSaid(); }
-
 DRIVE_STATE(SaidState, "said");
 
 // The guide tells each lesson once, whether a level's script or a tip gives it.
