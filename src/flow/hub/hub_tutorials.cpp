@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kPlayTutorial = "play_btn_tutorial";
 constexpr float kPlayTutorialDelay = 0.25f;
-// Longer than the farm takes to give way to the level, which takes the shade with it.
-constexpr float kShadeAfterPlay = 1;
 
 // Both the queue's token and the flag that says it has been seen.
 constexpr const char* kBetTutorial = "bet_btn_tutorial";
@@ -44,7 +42,7 @@ bool MySolitaireHelper::StartTutorialPlay(const ChapterConfig&) {
     MyStackHelper::DelayRunning(kPlayTutorialDelay, button->Guard([button, token] {
       TutorialHelper::StartButtonTutorial(button, Localize("start_tutorial_play_message"), {0, 0},
                                           Direction::kUp, {0, 0}, [token] { token.Release(); })
-          ->LingerWhenFinished(kShadeAfterPlay);
+          ->LingerWhenFinished();
     }));
   }
   return true;
