@@ -7,6 +7,7 @@
 #include "flow/hub/hub_paths.h"
 #include "flow/my_stack_helper.h"
 #include "flow/tutorials/tutorial_helper.h"
+#include "flow/tutorials/tutorial_overlay.h"
 #include "framework/extensions/date_time_extensions.h"
 #include "framework/helpers/log_helper.h"
 #include "framework/helpers/my_system_helper.h"
@@ -70,7 +71,8 @@ void PointAtButton(const Ref<Button>& button, const ChapterConfig& chapter_confi
   }
   // The tap leaves for the board; the queue goes on when the hub is next built.
   TutorialHelper::StartButtonTutorial(button, Localize("tutorial_dice_activity"), {0, 0},
-                                      Direction::kRight, {0, 0}, [token] { token.Release(); });
+                                      Direction::kRight, {0, 0}, [token] { token.Release(); })
+      ->LingerWhenFinished();
 }
 
 }  // namespace

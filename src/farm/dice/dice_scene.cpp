@@ -16,6 +16,7 @@
 #include "flow/hub/level_entry.h"
 #include "flow/my_loading_helper.h"
 #include "flow/tutorials/tutorial_helper.h"
+#include "flow/tutorials/tutorial_overlay.h"
 #include "framework/audio/my_audio_helper.h"
 #include "framework/extensions/ui_extensions.h"
 #include "framework/helpers/loader_helper.h"
@@ -159,7 +160,8 @@ void DiceScene::UpdatePlayUI() {
   DiceHelper::SetPlayTutorial();
   TutorialHelper::StartButtonTutorial(button, Localize("tutorial_play_dice_activity"), {0, 0},
                                       Direction::kUp, {0, 0}, nullptr,
-                                      TutorialHelper::kRectangleMask);
+                                      TutorialHelper::kRectangleMask)
+      ->LingerWhenFinished();
 }
 
 void DiceScene::OnPlayClick() {

@@ -6,6 +6,7 @@
 #include "flow/hub/hub_paths.h"
 #include "flow/my_stack_helper.h"
 #include "flow/tutorials/tutorial_helper.h"
+#include "flow/tutorials/tutorial_overlay.h"
 #include "framework/localization/localization_helper.h"
 
 namespace Quindle {
@@ -28,7 +29,8 @@ void PointAtButton(const Ref<Button>& button, const ChapterConfig& chapter_confi
   // Everyone starts a match with the same tokens.
   MyBoosterHelper::ClearBooster(MyConstHelper::kBoosterSlots);
   TutorialHelper::StartButtonTutorial(button, Localize("tutorial_slots_activity"), kDialogPosition,
-                                      Direction::kRight, Vec2(0), finish);
+                                      Direction::kRight, Vec2(0), finish)
+      ->LingerWhenFinished();
 }
 
 }  // namespace

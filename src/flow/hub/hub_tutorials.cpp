@@ -8,6 +8,7 @@
 #include "flow/hub/level_entry.h"
 #include "flow/my_stack_helper.h"
 #include "flow/tutorials/tutorial_helper.h"
+#include "flow/tutorials/tutorial_overlay.h"
 #include "framework/localization/localization_helper.h"
 #include "solitaire/my_solitaire_helper.h"
 
@@ -40,7 +41,8 @@ bool MySolitaireHelper::StartTutorialPlay(const ChapterConfig&) {
     const MyStackHelper::Hold token = MyStackHelper::AppendStack(kPlayTutorial);
     MyStackHelper::DelayRunning(kPlayTutorialDelay, button->Guard([button, token] {
       TutorialHelper::StartButtonTutorial(button, Localize("start_tutorial_play_message"), {0, 0},
-                                          Direction::kUp, {0, 0}, [token] { token.Release(); });
+                                          Direction::kUp, {0, 0}, [token] { token.Release(); })
+          ->LingerWhenFinished();
     }));
   }
   return true;

@@ -83,14 +83,17 @@ Ref<TutorialOverlay> PointAt(Node& target, const Pointing& how, Action callback)
 
 }  // namespace
 
-void TutorialHelper::StartButtonTutorial(const Ref<Button>& tutorial_button,
-                                         const std::string& message, Point dialog_position,
-                                         Direction direction, Point arrow_offset, Action callback,
-                                         std::string_view mask, bool bangding_background) {
+Ref<TutorialOverlay> TutorialHelper::StartButtonTutorial(const Ref<Button>& tutorial_button,
+                                                         const std::string& message,
+                                                         Point dialog_position, Direction direction,
+                                                         Point arrow_offset, Action callback,
+                                                         std::string_view mask,
+                                                         bool bangding_background) {
   const Pointing how{message, dialog_position,    direction, arrow_offset, mask,
                      true,    bangding_background};
   const Ref<TutorialOverlay> step = PointAt(tutorial_button->node(), how, std::move(callback));
   tutorial_button->on_click.Add(step.Get(), [step] { step->Finish(); });
+  return step;
 }
 
 void TutorialHelper::StartInputTutorial(const Ref<InputField>& tutorial_button,

@@ -16,6 +16,8 @@ class BaseScene;
 
 namespace Quindle {
 
+class TutorialOverlay;
+
 // The side of its target that an arrow stands on.
 enum class Direction { kUp, kDown, kLeft, kRight };
 
@@ -32,10 +34,12 @@ class TutorialHelper {
 
   // Only the button can be tapped, which ends the step after the button's own listeners have run.
   // With `bangding_background` a tap anywhere else ends it too.
-  static void StartButtonTutorial(const Ref<Button>& tutorial_button, const std::string& message,
-                                  Point dialog_position, Direction direction, Point arrow_offset,
-                                  Action callback, std::string_view mask = kCircleMask,
-                                  bool bangding_background = false);
+  static Ref<TutorialOverlay> StartButtonTutorial(const Ref<Button>& tutorial_button,
+                                                  const std::string& message, Point dialog_position,
+                                                  Direction direction, Point arrow_offset,
+                                                  Action callback,
+                                                  std::string_view mask = kCircleMask,
+                                                  bool bangding_background = false);
   // The same for a field; the end of editing ends the step.
   static void StartInputTutorial(const Ref<InputField>& tutorial_button, const std::string& message,
                                  Point dialog_position, Direction direction, Point arrow_offset,

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/input/escape_input_helper.h"
@@ -9,9 +11,15 @@
 namespace Quindle {
 
 void TutorialOverlay::Finish() {
-  if (node().IsDoomed()) return;
+  if (node().IsDoomed() || std::exchange(finished, true)) return;
   ThawScrolling();
-  node().Destroy();
+  if (linger > 0) {
+    node().DestroyChildren();
+    node().DestroyAfter(linger);
+    Destroy();
+  } else {
+    node().Destroy();
+  }
   if (on_finished) on_finished();
 }
 

@@ -12,6 +12,11 @@ class TutorialOverlay final : public Component {
  public:
   // Removes the overlay and calls back, once.
   void Finish();
+  // For a step whose button leaves the screen, whose dark would otherwise lift a moment before the
+  // change of screen closes in: once finished, the shade stays in sight, without the words and the
+  // arrow, until the screen goes or a while longer than that takes, and lets the back key and the
+  // other steps go.
+  void LingerWhenFinished() { linger = kLingering; }
   // Finishes on a tap that the overlay catches.
   void FinishOnTap();
   // Keeps the scroll view around `target`, if there is one, still until the overlay goes.
@@ -26,7 +31,11 @@ class TutorialOverlay final : public Component {
   void ThawScrolling();
   std::string BusyKey() const;
 
+  static constexpr float kLingering = 1;
+
   Action thaw;
+  float linger = 0;
+  bool finished = false;
 };
 
 }  // namespace Quindle

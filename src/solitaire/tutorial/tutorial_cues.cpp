@@ -92,6 +92,7 @@ void TutorialCues::StartMessage(const std::string& message, Vec3 dialog_position
   if (!tutorial_message_ui) {
     tutorial_message_ui =
         TutorialHelper::CreateDialog(canvas, message, dialog_position, "tutorial_message_ui");
+    ScaleDialog(*tutorial_message_ui, message_scale);
     DrawOverFlights(*tutorial_message_ui);
     tutorial_message_ui->SetActive(shown);
   } else if (message.empty()) {
@@ -99,6 +100,11 @@ void TutorialCues::StartMessage(const std::string& message, Vec3 dialog_position
   } else {
     tutorial_message_ui->InChildren<Text>()->SetText(message);
   }
+}
+
+void TutorialCues::SetMessageScale(float scale) {
+  message_scale = scale;
+  if (tutorial_message_ui) ScaleDialog(*tutorial_message_ui, scale);
 }
 
 Ref<Node> TutorialCues::CreateMarker(std::string_view name, Vec3 place) {

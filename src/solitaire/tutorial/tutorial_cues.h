@@ -29,6 +29,9 @@ class TutorialCues {
   // An empty text removes the message. One that is up keeps its place when its text changes.
   void StartMessage(const std::string& message, Vec3 dialog_position);
   void RemoveMessage() { StartMessage({}, {}); }
+  // The size of the message's parts, and so of its text, now and from now on: that of the dialogs
+  // of the lesson, so that the guide's words keep one size.
+  void SetMessageScale(float scale);
 
   // The message when it is in sight, the hands that point while it is, and what the markers point
   // at.
@@ -50,6 +53,7 @@ class TutorialCues {
   bool shown = true;
   Ref<Node> tutorial_message_ui;
   std::string message_content;
+  float message_scale = 1;
 };
 
 }  // namespace Quindle

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "engine/clips/clip_player.h"
 
@@ -59,29 +60,41 @@ bool TurnedClear(Node& hand, Vec2 target, float distance, float bob, float degre
   return bobs_clear && !CoversAny(hand, subjects);
 }
 
+// Its idle motion would otherwise put the parts back where they stood.
+void Rearrange(Node& dialog, const std::function<void()>& change) {
+  if (const Ref<ClipPlayer> clip = dialog.Get<ClipPlayer>()) return clip->Rearrange(change);
+  change();
+}
+
 }  // namespace
 
-void PlaceClear(Node& dialog, Vec3 wanted, const std::vector<TutorialSubject>& subjects) {
+float PlaceClear(Node& dialog, Vec3 wanted, const std::vector<TutorialSubject>& subjects,
+                 float largest) {
+  float taken = largest;
   const auto place = [&] {
     const float reach = dialog.Parent()->LocalRect().Size().y;
     // A smaller dialog where a board leaves no gap for a whole one: its text is still read.
     for (const float scale : kDialogScales) {
+      if (scale > largest) continue;
       ScaleParts(dialog, scale);
       for (const float aside : kAsides) {
         for (float shift = 0; shift <= reach; shift += kHeightStep) {
           for (const float sign : {1.f, -1.f}) {
             dialog.SetLocalPosition(wanted + Vec3(aside, sign * shift, 0));
-            if (Clear(dialog, subjects)) return;
+            if (Clear(dialog, subjects)) return void(taken = scale);
           }
         }
       }
     }
-    ScaleParts(dialog, 1);
+    ScaleParts(dialog, largest);
     dialog.SetLocalPosition(wanted);
   };
-  // Its idle motion would otherwise put the parts back where they stood.
-  if (const Ref<ClipPlayer> clip = dialog.Get<ClipPlayer>()) return clip->Rearrange(place);
-  place();
+  Rearrange(dialog, place);
+  return taken;
+}
+
+void ScaleDialog(Node& dialog, float scale) {
+  Rearrange(dialog, [&] { ScaleParts(dialog, scale); });
 }
 
 void TurnClear(Node& hand, Vec2 target, float distance, float bob,

@@ -9,8 +9,12 @@ namespace Quindle {
 // Moves a guide's dialog up or down from `wanted`, where its step put it, the least way that
 // leaves its subjects in sight and the whole dialog in the window, all the way its parts sway. A
 // layout can then be read at any shape of window, where its cards lie higher or lower beside a
-// dialog of the same size. Where no height will do, the dialog stands at `wanted`.
-void PlaceClear(Node& dialog, Vec3 wanted, const std::vector<TutorialSubject>& subjects);
+// dialog of the same size. Where no height will do, the dialog shrinks, from `largest` on, and
+// stands at `wanted` where no size will do either. Gives the size it took.
+float PlaceClear(Node& dialog, Vec3 wanted, const std::vector<TutorialSubject>& subjects,
+                 float largest = 1);
+// Gives a dialog's parts, and so its text, that size, as PlaceClear does.
+void ScaleDialog(Node& dialog, float scale);
 
 // Turns a hand that points at a card about the card, from straight below towards its sides, until
 // neither it nor the way it bobs lies over the subjects. Where no turn will do, it points from

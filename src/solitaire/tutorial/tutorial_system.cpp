@@ -286,7 +286,9 @@ void TutorialSystem::PlaceDialog() {
     }
     placed_in = dialog->Parent()->LocalRect().Size();
     placed_over = solitaire_board->node().WorldPosition();
-    PlaceClear(*dialog, wanted_place, dialog_subjects);
+    // Once a dialog of the lesson has had to shrink, the guide's words keep that size.
+    guide_scale = PlaceClear(*dialog, wanted_place, dialog_subjects, guide_scale);
+    cues.SetMessageScale(guide_scale);
   }
 }
 

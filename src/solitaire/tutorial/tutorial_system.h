@@ -147,6 +147,7 @@ class TutorialSystem final : public DelayBehaviour {
   Vec3 wanted_place{0};            // where its step put it
   Vec2 placed_in{0};               // the size of the window's canvas then
   Vec3 placed_over{0};             // where the board was then
+  float guide_scale = 1;           // of the dialogs of the lesson so far, and of its messages
   std::vector<Ref<Poker>> lifted;  // over the dark, in their order
   std::vector<Ref<Poker>> named;   // by the step of the dialog that stands
 };

@@ -9,7 +9,16 @@ namespace Drive {
 // highlight or a tip. A step that stays in sight from one look to the next is said once.
 void RecordLessonsSaid();
 
-// What the guide has said since the driver began, in order, without break hints.
+// What the guide has said in her dialogs and tips since the driver began, in order, without break
+// hints.
 const std::vector<std::string>& LessonsSaid();
+
+struct SaidAtSize {
+  std::string words;
+  float size = 0;
+};
+// Each text of hers that came into sight since the last call, her messages too, and the size its
+// label fitted it at.
+std::vector<SaidAtSize> TakeLessonSizes();
 
 }  // namespace Drive
