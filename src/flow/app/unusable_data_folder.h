@@ -4,7 +4,7 @@
 
 namespace Quindle {
 
-enum class DataFolderTrouble { kCannotWrite, kInUse };
+enum class DataFolderTrouble { kCannotWrite, kCannotRead, kInUse };
 
 // In place of the game, when it cannot keep its data in `folder`: a box that says so and why, whose
 // button quits. The folder is not touched, though a saved game that could not be read may have

@@ -10,7 +10,7 @@ namespace Platform {
 // Why the game cannot keep its data in a folder. The message is one line for the player.
 class DataFolderError final : public std::runtime_error {
  public:
-  enum class Kind { kCannotWrite, kInUse };
+  enum class Kind { kCannotWrite, kCannotRead, kInUse };
 
   DataFolderError(Kind kind, std::filesystem::path folder, std::string reason,
                   std::filesystem::path kept_as = {});
