@@ -116,22 +116,26 @@ remember_damage() {
   if [[ -e $file-journal ]]; then cp "$file-journal" "$scratch/damaged-journal"; fi
 }
 
-# The box, then the progress of the start before; and the next start says nothing more.
-expect_restored() {
+# expect_told TEXT UNDOS: the box, then that progress, the file kept; and the next start says
+# nothing more.
+expect_told() {
   drive <<END
 until message_box_scene
-expect-text **/popup_desc $restored
+expect-text **/popup_desc $1
 tap **/btn_green_long
 until chapter_scene
-expect /save/boosters/booster_undo/number 11
+expect /save/boosters/booster_undo/number $2
 END
   expect_kept
   drive <<END
 until chapter_scene
 expect-hidden **/popup_desc
-expect /save/boosters/booster_undo/number 11
+expect /save/boosters/booster_undo/number $2
 END
 }
+
+# The progress of the start before.
+expect_restored() { expect_told "$restored" 11; }
 
 # The box of a folder that cannot be written, after which nothing has changed.
 expect_refused() {
@@ -342,11 +346,14 @@ fi
 # kill_at CALLS N: a start on the torn file, killed at the Nth of these calls. False once the start
 # makes fewer, and so ends by itself.
 kill_at() {
-  local status=0
-  # In a shell of its own, which does not say that it was killed.
-  (strace -f -o /dev/null -e "inject=$1:signal=KILL:when=$2" \
-    "$bin/quindle-drive" --data-dir "$data" --optional optional.txt <<<"until message_box_scene" \
-    >/dev/null 2>&1) 2>/dev/null || status=$?
+  # The shell that waits for it, and would say that it was killed, is one of its own.
+  local status
+  status=$({
+    strace -f -o /dev/null -e "inject=$1:signal=KILL:when=$2" \
+      "$bin/quindle-drive" --data-dir "$data" --optional optional.txt <<<"until message_box_scene" \
+      >/dev/null 2>&1
+    echo $?
+  } 2>/dev/null)
   ((status == 128 + 9))
 }
 
@@ -465,17 +472,5 @@ substr(digest, 7) WHERE key = 'bundle_cache_code'"
   esac
   [[ -n $(sqlite3 "$file" "PRAGMA integrity_check" | grep -v '^ok$') || $how != index-page ]]
   remember_damage
-  drive <<END
-until message_box_scene
-expect-text **/popup_desc $salvaged
-tap **/btn_green_long
-until chapter_scene
-expect /save/boosters/booster_undo/number 22
-END
-  expect_kept
-  drive <<END
-until chapter_scene
-expect-hidden **/popup_desc
-expect /save/boosters/booster_undo/number 22
-END
+  expect_told "$salvaged" 22
 done

@@ -14,6 +14,9 @@ namespace Platform::StoredFiles {
 
 // Each of these beside a database belongs to it.
 inline constexpr std::array<const char*, 3> kSideFiles{"-journal", "-wal", "-shm"};
+// Beside the file: a copy of it to look at, and the file restored before it takes the file's place.
+inline constexpr std::string_view kCheckSuffix = ".check";
+inline constexpr std::string_view kRestoredSuffix = ".restored";
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix);
 // Whether anything lies there, a link to nothing included.

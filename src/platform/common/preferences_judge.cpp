@@ -18,8 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace StoredFiles;
 
-// Beside the file: a copy of it to look at, so that its journal is played into the copy.
-constexpr std::string_view kCheckSuffix = ".check";
 // A key that the game never uses, and that a column with numeric affinity would turn into a number.
 constexpr std::string_view kTrialKey = "0";
 // Each kind of value the game stores, chosen so that any affinity changes one of them: a text

@@ -18,10 +18,6 @@ using namespace StoredFiles;
 using Start = Recovery::Start;
 using Cause = Recovery::Cause;
 
-// Beside the file: a copy of it to look at, and the file restored before it takes the file's place.
-constexpr std::string_view kCheckSuffix = ".check";
-constexpr std::string_view kRestoredSuffix = ".restored";
-
 // A file that is sound but that this user may not change is no reason to give up its progress.
 std::optional<std::string> Refusal(const fs::path& file) {
   std::error_code error;
@@ -53,8 +49,10 @@ std::optional<Recovery> PreferencesFile::Prepare() const {
   }
   Inspection found = Inspect(file);
   if (!found.problem) {
+    if (found.rows > 0) return set_aside;
     // An empty file is what a crash or a full disk often leaves.
-    if (found.rows > 0 || !CopyHoldsValues()) return set_aside;
+    RefuseUnreadableCopy();
+    if (!CopyHoldsValues()) return set_aside;
     found.problem = "it holds nothing";
   }
   Recovery recovery{.cause = found.foreign ? Cause::kForeign : Cause::kDamaged,
@@ -114,6 +112,7 @@ std::optional<Recovery> PreferencesFile::StartFromCopy(Recovery recovery) const 
 // What can still be read of the file, with what is lost taken from the copy. Nothing unless all
 // the progress that the copy holds can be read whole.
 std::optional<PreferencesJudge::Salvage> PreferencesFile::WhatCanBeSaved() const {
+  RefuseUnreadableCopy();
   std::optional<PreferencesJudge::Salvage> salvage = PreferencesJudge::Salvageable(file);
   if (!salvage || salvage->values.empty()) return std::nullopt;
   const std::optional<PreferencesJudge::Salvage> copied =
