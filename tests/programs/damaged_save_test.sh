@@ -36,8 +36,8 @@ the game kept all of it, and took anything else it needed from the copy that it 
 started. The damaged file is kept as preferences-damaged-1.sqlite in $data"
 side_file="Beside your saved game lay something that the game could not use, so it set that aside \
 and kept all your progress. It is kept as"
-unreadable="The game cannot read a file in its data folder, so it cannot use your progress. Nothing in \
-the folder was changed. $data:"
+unreadable="The game may not read preferences-copy.sqlite in its data folder, so it cannot use your \
+progress. Nothing in the folder was changed. The folder is $data"
 unwritable="The game cannot write to its data folder, so it cannot keep your progress. Nothing in \
 the folder was changed. $data:"
 
@@ -326,7 +326,7 @@ if ((${#other[@]} > 0)); then
   ls -l "$data" >"$scratch/before"
   drive_as_other <<END
 until message_box_scene
-expect-text **/popup_desc $unreadable preferences-copy.sqlite cannot be read: Permission denied
+expect-text **/popup_desc $unreadable
 tap **/btn_green_long
 END
   ls -l "$data" | cmp - "$scratch/before"

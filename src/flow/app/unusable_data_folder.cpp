@@ -22,6 +22,7 @@ std::string Explanation(DataFolderTrouble trouble, const std::string& folder,
     return Localize("message_data_folder_in_use", shown_folder);
   }
   if (trouble == DataFolderTrouble::kCannotRead) {
+    // The reason is the name of the file.
     return Localize("message_data_folder_unreadable", shown_folder, shown_reason);
   }
   if (kept_as.empty())

@@ -17,7 +17,7 @@ class DataFolderError final : public std::runtime_error {
 
   Kind kind;
   std::filesystem::path folder;
-  std::string reason;  // in the words of the system
+  std::string reason;  // in the words of the system; for kCannotRead, the name of the file
   // Where the saved game lies that could not be read and was moved aside before the folder
   // refused more; empty when nothing in the folder was changed.
   std::filesystem::path kept_as;

@@ -58,9 +58,9 @@ DataFolderError CannotWrite(const fs::path& file, std::string reason, fs::path k
                          std::move(reason), std::move(kept_as));
 }
 
-DataFolderError CannotRead(const fs::path& file, std::string reason) {
+DataFolderError CannotRead(const fs::path& file) {
   return DataFolderError(DataFolderError::Kind::kCannotRead, fs::absolute(file).parent_path(),
-                         std::move(reason));
+                         file.filename().string());
 }
 
 }  // namespace Platform::StoredFiles

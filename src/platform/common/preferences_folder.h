@@ -34,6 +34,7 @@ SqliteDatabase Open(const std::filesystem::path& file, int flags);
 
 DataFolderError CannotWrite(const std::filesystem::path& file, std::string reason,
                             std::filesystem::path kept_as = {});
-DataFolderError CannotRead(const std::filesystem::path& file, std::string reason);
+// A file that this user may not read.
+DataFolderError CannotRead(const std::filesystem::path& file);
 
 }  // namespace Platform::StoredFiles

@@ -217,8 +217,7 @@ void PreferencesFile::RefuseUnreadableCopy() const {
   std::error_code error;
   if (!fs::is_regular_file(fs::status(copy_file, error))) return;
   if (access(copy_file.c_str(), R_OK) == 0) return;
-  throw CannotRead(copy_file, fmt::format("{} cannot be read: {}", copy_file.filename().string(),
-                                          std::strerror(errno)));
+  throw CannotRead(copy_file);
 }
 
 fs::path PreferencesFile::PlaceAside(const fs::path& damaged, std::string_view why) const {
