@@ -70,10 +70,13 @@ void RefuseDataFolder(Platform::Options options, const Platform::DataFolderError
   Platform::DesktopHost host(options);
   Engine::FrameLoop loop(host);
   ListenToWorld();
-  using enum Quindle::DataFolderTrouble;
-  const bool in_use = error.kind == Platform::DataFolderError::Kind::kInUse;
-  Quindle::LaunchWithoutDataFolder(in_use ? kInUse : kCannotWrite, error.folder.string(),
-                                   error.reason, error.kept_as.string());
+  using Kind = Platform::DataFolderError::Kind;
+  using Trouble = Quindle::DataFolderTrouble;
+  const Trouble trouble = error.kind == Kind::kInUse        ? Trouble::kInUse
+                          : error.kind == Kind::kCannotRead ? Trouble::kCannotRead
+                                                            : Trouble::kCannotWrite;
+  Quindle::LaunchWithoutDataFolder(trouble, error.folder.string(), error.reason,
+                                   error.kept_as.string());
   RunFrames(host, loop);
 }
 

@@ -16,9 +16,16 @@ struct Recovery {
   enum class Start {
     kFromCopy,  // from the copy made the last time that they were found sound
     kAfresh,    // there was no sound copy
+    kFromFile,  // from what could still be read of them, and the copy for the rest
+  };
+  enum class Cause {
+    kDamaged,
+    kForeign,   // not the game's: another program's, or a newer version's
+    kSideFile,  // what lay beside them in place of a journal was not a file
   };
 
   Start start = Start::kAfresh;
+  Cause cause = Cause::kDamaged;
   std::string problem;            // in the words of the system
   std::filesystem::path kept_as;  // where the file now lies; empty when it was missing
 };

@@ -25,9 +25,19 @@ drive_as_other() { "${other[@]}" "$bin/quindle-drive" --data-dir "$data" --optio
 drive_on_full_disk() { (trap '' XFSZ && ulimit -f "$1" && drive) 2>&1 | cat; }
 
 restored="Your saved game could not be read, so the game went back to the copy that it made when it \
-last started. The damaged file is kept as $kept"
+last started. The damaged file is kept as preferences-damaged-1.sqlite in $data"
 afresh="Your saved game could not be read, and there was no sound copy of it, so the game starts \
 afresh. The damaged file is kept as"
+foreign="The file in place of your saved game was not made by this version of the game: it is another \
+program's, or a newer version's. The game went back to the copy that it made when it last started, \
+and the file is kept as preferences-other-1.sqlite in $data"
+salvaged="Part of your saved game could not be read, but none of your progress was in that part, so \
+the game kept all of it, and took anything else it needed from the copy that it made when it last \
+started. The damaged file is kept as preferences-damaged-1.sqlite in $data"
+side_file="Beside your saved game lay something that the game could not use, so it set that aside \
+and kept all your progress. It is kept as"
+unreadable="The game may not read preferences-copy.sqlite in its data folder, so it cannot use your \
+progress. Nothing in the folder was changed. The folder is $data"
 unwritable="The game cannot write to its data folder, so it cannot keep your progress. Nothing in \
 the folder was changed. $data:"
 
@@ -106,22 +116,26 @@ remember_damage() {
   if [[ -e $file-journal ]]; then cp "$file-journal" "$scratch/damaged-journal"; fi
 }
 
-# The box, then the progress of the start before; and the next start says nothing more.
-expect_restored() {
+# expect_told TEXT UNDOS: the box, then that progress, the file kept; and the next start says
+# nothing more.
+expect_told() {
   drive <<END
 until message_box_scene
-expect-text **/popup_desc $restored
+expect-text **/popup_desc $1
 tap **/btn_green_long
 until chapter_scene
-expect /save/boosters/booster_undo/number 11
+expect /save/boosters/booster_undo/number $2
 END
   expect_kept
   drive <<END
 until chapter_scene
 expect-hidden **/popup_desc
-expect /save/boosters/booster_undo/number 11
+expect /save/boosters/booster_undo/number $2
 END
 }
+
+# The progress of the start before.
+expect_restored() { expect_told "$restored" 11; }
 
 # The box of a folder that cannot be written, after which nothing has changed.
 expect_refused() {
@@ -147,7 +161,7 @@ rm "$file"
 ln -sfn /dev/null "$copy"
 drive >"$scratch/said" <<END
 until message_box_scene
-expect-text **/popup_desc $afresh $data/preferences-copy-damaged-1.sqlite
+expect-text **/popup_desc $afresh preferences-copy-damaged-1.sqlite in $data
 tap **/btn_green_long
 state /save
 END
@@ -203,12 +217,12 @@ rm "$copy"
 remember_damage
 drive_on_full_disk 1 <<END
 until message_box_scene
-expect-text **/popup_desc The game cannot write to its data folder, so it cannot keep your progress. $data: preferences.sqlite: disk I/O error. Your saved game could not be read, and is kept as $kept
+expect-text **/popup_desc The game cannot write to its data folder, so it cannot keep your progress. $data: preferences.sqlite: disk I/O error. Your saved game could not be read, and is kept there as preferences-damaged-1.sqlite
 END
 expect_kept
 drive <<END
 until message_box_scene
-expect-text **/popup_desc $afresh $kept
+expect-text **/popup_desc $afresh preferences-damaged-1.sqlite in $data
 tap **/btn_green_long
 END
 expect_kept
@@ -241,7 +255,7 @@ mkdir -p "$copy/in the way"
 drive 2>"$scratch/said" <<END
 until chapter_scene
 until-shown /**/toast_message_ui
-expect-text /**/toast_message_ui/**/label The game can't keep a spare copy of your saved game. Is the disk full?
+expect-text /**/toast_message_ui/**/label The game can't keep a spare copy of your saved game: cannot write $copy: Is a directory
 expect /save/boosters/booster_undo/number 22
 END
 grep "error: the spare copy of the saved game cannot be kept" "$scratch/said"
@@ -251,3 +265,212 @@ until chapter_scene
 END
 sqlite3 "$copy" "SELECT value FROM preferences WHERE key = '_Kestrum_GameData.dat'" |
   grep -q '"booster_undo":{"number":22}'
+
+# The game's rows in a table of another shape, as another program or a newer version might make.
+reshape() {
+  sqlite3 "$file" "ALTER TABLE preferences RENAME TO played; CREATE TABLE preferences $1; \
+INSERT INTO preferences SELECT $2 FROM played; DROP TABLE played"
+}
+
+shape() {
+  case $1 in
+    key-not-unique) reshape "(key TEXT, value, digest TEXT, version INTEGER, PRIMARY KEY (key, version))" \
+      "key, value, digest, NULL" ;;
+    no-key) reshape "(key TEXT, value, digest TEXT)" "*" ;;
+    text-value) reshape "(key TEXT PRIMARY KEY, value TEXT, digest TEXT)" "*" ;;
+    other-program)
+      reshape "(key TEXT, value TEXT, owner TEXT)" "key, value, 'someone'"
+      sqlite3 "$file" "PRAGMA user_version = 0"
+      ;;
+    not-null) reshape "(key TEXT PRIMARY KEY, value, digest TEXT, owner TEXT NOT NULL)" "*, 'someone'" ;;
+    trigger) sqlite3 "$file" "CREATE TRIGGER keep BEFORE INSERT ON preferences BEGIN \
+SELECT RAISE(ABORT, 'not yours'); END" ;;
+  esac
+}
+
+# The box, the progress of the copy, and later saves that later starts read.
+expect_set_aside() {
+  drive <<END
+until message_box_scene
+expect-text **/popup_desc $foreign
+tap **/btn_green_long
+until chapter_scene
+expect /save/boosters/booster_undo/number 11
+set /boosters/booster_undo/number 33
+save
+END
+  cmp "$scratch/damaged" "$data/preferences-other-1.sqlite"
+  drive <<END
+until chapter_scene
+expect-hidden **/popup_desc
+expect /save/boosters/booster_undo/number 33
+END
+}
+
+for how in key-not-unique no-key text-value other-program not-null trigger; do
+  echo "shape: $how"
+  play_two_starts
+  shape "$how"
+  remember_damage
+  expect_set_aside
+done
+
+if ((${#other[@]} > 0)); then
+  echo "a copy that may not be read"
+  play_two_starts
+  damage torn
+  remember_damage
+  chown -R nobody:nogroup "$data"
+  chown root:root "$copy"
+  chmod 000 "$copy"
+  ls -l "$data" >"$scratch/before"
+  drive_as_other <<END
+until message_box_scene
+expect-text **/popup_desc $unreadable
+tap **/btn_green_long
+END
+  ls -l "$data" | cmp - "$scratch/before"
+  cmp "$scratch/damaged" "$file"
+  chmod 644 "$copy"
+  chown nobody:nogroup "$copy"
+  "${other[@]}" "$bin/quindle-drive" --data-dir "$data" --optional optional.txt <<END
+until message_box_scene
+expect-text **/popup_desc $restored
+tap **/btn_green_long
+until chapter_scene
+expect /save/boosters/booster_undo/number 11
+END
+  expect_kept
+fi
+
+# kill_at CALLS N: a start on the torn file, killed at the Nth of these calls. False once the start
+# makes fewer, and so ends by itself.
+kill_at() {
+  # The shell that waits for it, and would say that it was killed, is one of its own.
+  local status
+  status=$({
+    strace -f -o /dev/null -e "inject=$1:signal=KILL:when=$2" \
+      "$bin/quindle-drive" --data-dir "$data" --optional optional.txt <<<"until message_box_scene" \
+      >/dev/null 2>&1
+    echo $?
+  } 2>/dev/null)
+  ((status == 128 + 9))
+}
+
+# After a kill anywhere in a recovery the next start tells of the player's own save.
+for calls in rename,renameat,renameat2 unlink,unlinkat fsync,fdatasync; do
+  for copy_state in sound damaged; do
+    for ((n = 1; ; n++)); do
+      play_two_starts
+      damage torn
+      if [[ $copy_state == damaged ]]; then
+        head -c 4096 /dev/urandom | dd of="$copy" bs=1 seek=4096 conv=notrunc status=none
+      fi
+      remember_damage
+      kill_at "$calls" "$n" || break
+      if [[ $copy_state == sound ]]; then
+        expect_restored
+      else
+        drive <<END
+until message_box_scene
+expect-text **/popup_desc $afresh preferences-damaged-1.sqlite in $data
+tap **/btn_green_long
+END
+        expect_kept
+      fi
+    done
+    echo "kills at each of $((n - 1)) of $calls, the copy $copy_state"
+  done
+done
+
+# write_note TEXT: a note of a recovery that the game did not write.
+echo "hostile notes"
+note=$data/preferences-recovery.txt
+for how in names-passwd link-to-passwd garbled escapes; do
+  play_two_starts
+  cp /etc/passwd "$scratch/passwd"
+  case $how in
+    names-passwd) printf 'from-copy\n/etc/passwd\nit is damaged' >"$note" ;;
+    link-to-passwd) ln -s /etc/passwd "$note" ;;
+    garbled) head -c 300 /dev/urandom >"$note" ;;
+    escapes) printf 'afresh\n\e]0;owned\a\n\e[2J\e[31mgone' >"$note" ;;
+  esac
+  drive 2>"$scratch/said" <<END
+until chapter_scene
+expect-hidden **/popup_desc
+expect /save/boosters/booster_undo/number 22
+END
+  ! grep -q "root:" "$scratch/said"
+  ! grep -qP '[\x00-\x08\x0b-\x1f\x7f]' "$scratch/said"
+  cmp /etc/passwd "$scratch/passwd"
+done
+
+echo "a note whose problem holds escapes"
+play_two_starts
+damage torn
+remember_damage
+drive >/dev/null 2>&1 <<<"until message_box_scene"
+sed -i '3s/.*/\x1b[2J\x1b]0;owned\x07gone/' "$note"
+drive 2>"$scratch/said" <<END
+until message_box_scene
+expect-text **/popup_desc $restored
+END
+! grep -qP '[\x00-\x08\x0b-\x1f\x7f]' "$scratch/said"
+grep -q "the saved game was replaced" "$scratch/said"
+
+echo "side files that are no files"
+for how in folder fifo link-to-zero link-outside; do
+  play_two_starts
+  journal=$file-journal
+  echo outside >"$scratch/outside"
+  case $how in
+    folder) mkdir "$journal" ;;
+    fifo) mkfifo "$journal" ;;
+    link-to-zero) ln -s /dev/zero "$journal" ;;
+    link-outside) ln -s "$scratch/outside" "$journal" ;;
+  esac
+  stat -c '%F %N' "$journal" >"$scratch/found"
+  drive <<END
+until message_box_scene
+expect-text **/popup_desc $side_file preferences-damaged-1.sqlite-journal in $data
+tap **/btn_green_long
+until chapter_scene
+expect /save/boosters/booster_undo/number 22
+END
+  stat -c '%F %N' "$data/preferences-damaged-1.sqlite-journal" | sed 's/-damaged-1//' |
+    cmp - "$scratch/found"
+  [[ $(cat "$scratch/outside") == outside ]]
+  drive <<END
+until chapter_scene
+expect-hidden **/popup_desc
+expect /save/boosters/booster_undo/number 22
+END
+done
+
+# flip_bit OFFSET: one bit of the file.
+flip_bit() {
+  local byte
+  byte=$(od -An -tu1 -j "$1" -N1 "$file")
+  printf "$(printf '\\%03o' $((byte ^ 1)))" | dd of="$file" bs=1 seek="$1" conv=notrunc status=none
+}
+
+echo "one bit of the index, or of a value that holds no progress"
+for how in index-page cache-digest; do
+  play_two_starts
+  case $how in
+    index-page)
+      page=$(sqlite3 "$file" "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_preferences_1'")
+      size=$(sqlite3 "$file" "PRAGMA page_size")
+      # The last key that the index holds lies at the end of its page.
+      flip_bit $((page * size - 3))
+      ;;
+    cache-digest)
+      sqlite3 "$file" "UPDATE preferences SET digest = substr(digest, 1, 5) || \
+char(unicode(substr(digest, 6, 1)) + 1 - 2 * (unicode(substr(digest, 6, 1)) % 2)) || \
+substr(digest, 7) WHERE key = 'bundle_cache_code'"
+      ;;
+  esac
+  [[ -n $(sqlite3 "$file" "PRAGMA integrity_check" | grep -v '^ok$') || $how != index-page ]]
+  remember_damage
+  expect_told "$salvaged" 22
+done

@@ -5,6 +5,7 @@
 #include "framework/helpers/player_prefs_helper.h"
 #include "framework/localization/localization_helper.h"
 #include "platform/preferences.h"
+#include "platform/printable.h"
 
 namespace Quindle {
 namespace {
@@ -15,6 +16,12 @@ constexpr float kWarningSeconds = 6;
 constexpr float kSecondsBetweenAttempts = 20;
 // Clear of other toasts.
 constexpr float kWarningHeight = 2.5f;
+
+// Only a full disk is the player's to mend by making room; any other refusal says its reason.
+std::string Warning(const Platform::Status& refused, const char* full, const char* other) {
+  if (refused.no_room()) return Localize(full);
+  return Localize(other, Platform::Printable(refused.error()));
+}
 
 }  // namespace
 
@@ -31,18 +38,22 @@ void SaveWatcher::OnCreated() {
 
 Routine SaveWatcher::WarnUntilCopied() {
   co_await RealSeconds(kSecondsBeforeWarning);
-  while (!GetHost().preferences().KeepCopy()) {
-    MemoryStringExtensions::ShowAsToast(Localize("message_copy_failed"), kWarningSeconds,
-                                        {0, kWarningHeight});
+  for (Platform::Status copied = GetHost().preferences().KeepCopy(); !copied;
+       copied = GetHost().preferences().KeepCopy()) {
+    MemoryStringExtensions::ShowAsToast(
+        Warning(copied, "message_copy_failed", "message_copy_refused"), kWarningSeconds,
+        {0, kWarningHeight});
     co_await RealSeconds(kSecondsBetweenAttempts);
   }
 }
 
 Routine SaveWatcher::WarnUntilStored() {
   co_await RealSeconds(kSecondsBeforeWarning);
-  while (!PlayerPrefsHelper::Flush()) {
-    MemoryStringExtensions::ShowAsToast(Localize("message_save_failed"), kWarningSeconds,
-                                        {0, kWarningHeight});
+  for (Platform::Status stored = PlayerPrefsHelper::TryFlush(); !stored;
+       stored = PlayerPrefsHelper::TryFlush()) {
+    MemoryStringExtensions::ShowAsToast(
+        Warning(stored, "message_save_failed", "message_save_refused"), kWarningSeconds,
+        {0, kWarningHeight});
     co_await RealSeconds(kSecondsBetweenAttempts);
   }
   is_warning = false;

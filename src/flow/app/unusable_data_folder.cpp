@@ -1,9 +1,13 @@
 #include "flow/app/unusable_data_folder.h"
 
+#include <filesystem>
+
+#include "flow/app/shown_path.h"
 #include "flow/scenes/message_box_scene.h"
 #include "flow/shipped_bundles.h"
 #include "framework/localization/localization_helper.h"
 #include "framework/scenes/my_scene_manager.h"
+#include "platform/printable.h"
 #include "services/platform/platform_helper.h"
 
 namespace Quindle {
@@ -12,9 +16,20 @@ namespace {
 
 std::string Explanation(DataFolderTrouble trouble, const std::string& folder,
                         const std::string& reason, const std::string& kept_as) {
-  if (trouble == DataFolderTrouble::kInUse) return Localize("message_data_folder_in_use", folder);
-  if (kept_as.empty()) return Localize("message_data_folder_unwritable", folder, reason);
-  return Localize("message_data_folder_unwritable_kept", folder, reason, kept_as);
+  const std::string shown_folder = ShownPath(folder);
+  const std::string shown_reason = Platform::Printable(reason);
+  if (trouble == DataFolderTrouble::kInUse) {
+    return Localize("message_data_folder_in_use", shown_folder);
+  }
+  if (trouble == DataFolderTrouble::kCannotRead) {
+    // The reason is the name of the file.
+    return Localize("message_data_folder_unreadable", shown_folder, shown_reason);
+  }
+  if (kept_as.empty())
+    return Localize("message_data_folder_unwritable", shown_folder, shown_reason);
+  // It lies in that folder.
+  return Localize("message_data_folder_unwritable_kept", shown_folder, shown_reason,
+                  Platform::Printable(std::filesystem::path(kept_as).filename().string()));
 }
 
 }  // namespace

@@ -4,11 +4,12 @@
 
 namespace Quindle {
 
-enum class DataFolderTrouble { kCannotWrite, kInUse };
+enum class DataFolderTrouble { kCannotWrite, kCannotRead, kInUse };
 
 // In place of the game, when it cannot keep its data in `folder`: a box that says so and why, whose
 // button quits. The folder is not touched, though a saved game that could not be read may have
-// been moved to `kept_as` before the folder refused more, and the box then says where it lies.
+// been moved to `kept_as` before the folder refused more, and the box then says where it lies. For
+// kCannotRead, `reason` is the name of the file in the folder that this user may not read.
 void LaunchWithoutDataFolder(DataFolderTrouble trouble, const std::string& folder,
                              const std::string& reason, const std::string& kept_as = {});
 

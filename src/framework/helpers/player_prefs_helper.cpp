@@ -21,12 +21,12 @@ void PlayerPrefsHelper::SetString(std::string_view key, std::string_view vaule) 
   GetHost().preferences().SetString(key, StringExtension::TOBase64(vaule));
 }
 
-bool PlayerPrefsHelper::Flush() {
-  const Platform::Status status = GetHost().preferences().Flush();
-  if (status) return true;
+Platform::Status PlayerPrefsHelper::TryFlush() {
+  Platform::Status status = GetHost().preferences().Flush();
+  if (status) return status;
   LogWarning("the preferences were not stored: " + status.error());
   FlushFailed().Invoke();
-  return false;
+  return status;
 }
 
 Event<>& PlayerPrefsHelper::FlushFailed() { return PerWorld<FlushListeners>().on_failed; }

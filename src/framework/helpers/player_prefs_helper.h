@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "platform/status.h"
 
 namespace Lumbrix {
 
@@ -16,7 +17,9 @@ class PlayerPrefsHelper {
 
   // Stores every changed preference. False, with a warning, when the disk refused; the changes
   // then wait for the next flush.
-  static bool Flush();
+  static bool Flush() { return static_cast<bool>(TryFlush()); }
+  // The same, with why the disk refused.
+  static Platform::Status TryFlush();
   static Engine::Event<>& FlushFailed();
 };
 

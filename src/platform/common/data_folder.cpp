@@ -28,6 +28,8 @@ DataFolderError::DataFolderError(Kind kind, fs::path folder, std::string reason,
     : std::runtime_error(
           kind == Kind::kInUse
               ? fmt::format("another copy of the game is using the data folder {}", folder.string())
+          : kind == Kind::kCannotRead
+              ? fmt::format("may not read {} in the data folder {}", reason, folder.string())
               : fmt::format("cannot write to the data folder {}: {}", folder.string(), reason)),
       kind(kind),
       folder(std::move(folder)),

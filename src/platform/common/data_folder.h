@@ -10,14 +10,14 @@ namespace Platform {
 // Why the game cannot keep its data in a folder. The message is one line for the player.
 class DataFolderError final : public std::runtime_error {
  public:
-  enum class Kind { kCannotWrite, kInUse };
+  enum class Kind { kCannotWrite, kCannotRead, kInUse };
 
   DataFolderError(Kind kind, std::filesystem::path folder, std::string reason,
                   std::filesystem::path kept_as = {});
 
   Kind kind;
   std::filesystem::path folder;
-  std::string reason;  // in the words of the system
+  std::string reason;  // in the words of the system; for kCannotRead, the name of the file
   // Where the saved game lies that could not be read and was moved aside before the folder
   // refused more; empty when nothing in the folder was changed.
   std::filesystem::path kept_as;

@@ -7,6 +7,7 @@
 
 #include "platform/common/data_folder.h"
 #include "platform/common/preferences_file.h"
+#include "platform/common/preferences_judge.h"
 #include "platform/common/sqlite_statement.h"
 
 namespace Platform {
@@ -36,11 +37,11 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, Durabili
   const bool opened = sqlite3_open(std::filesystem::absolute(file).c_str(), &handle) == SQLITE_OK;
   database.reset(handle);
   const bool on_disk = durability == Durability::kOnDisk;
-  const bool read =
-      opened && Execute(on_disk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF") &&
-      Execute(
-          "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value, digest TEXT)") &&
-      AddDigests() && Reload();
+  const bool read = opened &&
+                    Execute(on_disk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF") &&
+                    (PrepareSql(handle, "SELECT 1 FROM preferences LIMIT 0") ||
+                     Execute(PreferencesJudge::kCreateTable)) &&
+                    AddDigests() && Reload();
   if (read) PreferencesFile::StartLineage(handle);
   if (!read || sqlite3_db_readonly(handle, "main")) {
     throw DataFolderError(DataFolderError::Kind::kCannotWrite, file.parent_path(),
@@ -74,7 +75,7 @@ bool SqlitePreferences::Execute(const char* sql) {
 // written.
 bool SqlitePreferences::AddDigests() {
   return PrepareSql(database.get(), "SELECT digest FROM preferences LIMIT 0") ||
-         Execute("ALTER TABLE preferences ADD COLUMN digest TEXT");
+         Execute(PreferencesJudge::kAddDigestsSql);
 }
 
 bool SqlitePreferences::Reload() {
@@ -82,22 +83,22 @@ bool SqlitePreferences::Reload() {
   Values stored;
   int step = SQLITE_OK;
   while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    stored.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+    std::string key = TextAt(rows.get(), 0);
+    if (key != PreferencesJudge::kLineageKey)
+      stored.emplace(std::move(key), ValueAt(rows.get(), 1));
   }
   Load(std::move(stored));
   return step == SQLITE_DONE;
 }
 
 bool SqlitePreferences::Store(const std::string& key, const std::optional<Value>& value) {
-  const SqliteStatement statement =
-      PrepareSql(database.get(),
-                 value ? "INSERT OR REPLACE INTO preferences (key, value, digest) VALUES (?, ?, ?)"
-                       : "DELETE FROM preferences WHERE key = ?");
+  const SqliteStatement statement = PrepareSql(
+      database.get(), value ? PreferencesJudge::kStoreSql : PreferencesJudge::kDeleteSql);
   const auto bind_value = [&](const auto& held) { return Bind(statement.get(), 2, held); };
   return Bind(statement.get(), 1, key) == SQLITE_OK &&
          (!value ||
           (std::visit(bind_value, *value) == SQLITE_OK &&
-           Bind(statement.get(), 3, PreferencesFile::Digest(key, *value)) == SQLITE_OK)) &&
+           Bind(statement.get(), 3, PreferencesJudge::Digest(key, *value)) == SQLITE_OK)) &&
          sqlite3_step(statement.get()) == SQLITE_DONE;
 }
 
@@ -106,7 +107,8 @@ Status SqlitePreferences::Commit(const Changes& changes) {
   if (Execute("BEGIN IMMEDIATE") && std::ranges::all_of(changes, store) && Execute("COMMIT")) {
     return Status::Ok();
   }
-  Status failure = Status::Failure(fmt::format("cannot save: {}", sqlite3_errmsg(database.get())));
+  Status failure = Status::Failure(fmt::format("cannot save: {}", sqlite3_errmsg(database.get())),
+                                   OutOfRoom(database.get()));
   Execute("ROLLBACK");
   return failure;
 }

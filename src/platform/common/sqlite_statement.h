@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,14 @@ inline SqliteStatement PrepareSql(sqlite3* database, const char* sql) {
   sqlite3_stmt* statement = nullptr;
   sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
   return {statement, sqlite3_finalize};
+}
+
+// Whether the last failure of `database` was for want of room on the disk, or of the room that this
+// user may take there: SQLite itself calls only the first a full disk.
+inline bool OutOfRoom(sqlite3* database) {
+  const int error = sqlite3_system_errno(database);
+  return sqlite3_errcode(database) == SQLITE_FULL || error == ENOSPC || error == EFBIG ||
+         error == EDQUOT;
 }
 
 inline std::string TextAt(sqlite3_stmt* row, int column) {

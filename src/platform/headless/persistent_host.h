@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "platform/common/curl_transport.h"
 #include "platform/common/data_folder.h"
@@ -31,10 +32,16 @@ class PersistentHost final : public HeadlessHost {
   }
 
   // Leaves only what would outlast the process: stored data, the wall clock, the settings of the
-  // machine.
+  // machine. The stored preferences are opened again as a new process opens them, so that the file
+  // is judged and its copy taken as at a player's start.
   void Reboot() {
-    if (stored_preferences) {
+    if (std::exchange(just_opened, false)) {
+      // The first start opened them already.
+    } else if (stored_preferences) {
+      // What was not stored is lost, as in a kill, and not flushed on the way out.
       stored_preferences->Reload();
+      stored_preferences.reset();
+      stored_preferences.emplace(data_folder.PreferencesFile(), Durability::kCached);
     } else {
       memory_preferences().Reload();
     }
@@ -47,6 +54,7 @@ class PersistentHost final : public HeadlessHost {
  private:
   DataFolder data_folder{storage().WritableRoot()};
   std::optional<SqlitePreferences> stored_preferences;
+  bool just_opened = true;
   CurlTransport transport;
   HttpClient online_client{transport};
 };

@@ -100,9 +100,11 @@ void Run(const CommandLineOptions& options) {
     driver.NewWorld();
     using enum Quindle::DataFolderTrouble;
     const Platform::DataFolderError& error = refused->error;
-    Quindle::LaunchWithoutDataFolder(
-        error.kind == Platform::DataFolderError::Kind::kInUse ? kInUse : kCannotWrite,
-        error.folder.string(), error.reason, error.kept_as.string());
+    Quindle::LaunchWithoutDataFolder(error.kind == Platform::DataFolderError::Kind::kInUse ? kInUse
+                                     : error.kind == Platform::DataFolderError::Kind::kCannotRead
+                                         ? kCannotRead
+                                         : kCannotWrite,
+                                     error.folder.string(), error.reason, error.kept_as.string());
     driver.Step();
   } else {
     driver.StartGame();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Quindle {
+
+// A path as a box shows it: printable, and free to break after each slash, dot, dash or underscore,
+// so that a long folder wraps rather than shrinking the whole text or breaking a word.
+std::string ShownPath(std::string_view path);
+
+}  // namespace Quindle
