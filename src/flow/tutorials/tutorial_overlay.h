@@ -12,7 +12,7 @@ class TutorialOverlay final : public Component {
  public:
   // Removes the overlay and calls back, once.
   void Finish();
-  // Finishes on a tap that the overlay catches.
+  // Finishes on a tap that the overlay catches, or on Enter.
   void FinishOnTap();
   // Keeps the scroll view around `target`, if there is one, still until the overlay goes.
   void FreezeScrolling(const Node& target);
