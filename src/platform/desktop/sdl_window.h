@@ -29,6 +29,7 @@ class SdlWindow final : public Window {
   void Minimise() override;
   void SetTextInput(bool enabled) override;
   void WaitForNextFrame() override;
+  void Hide() override;
 
   void SetIcon(Pixels icon);
   SDL_Window* handle() const { return window; }
