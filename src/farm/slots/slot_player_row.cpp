@@ -49,7 +49,9 @@ void SlotPlayerRow::Show(const ServerActivityPlayer& member, int shown_rank, int
   room_size = members;
   UIExtensions::SetText(node(), "rank", std::to_string(rank));
   UIExtensions::SetText(node(), "player_score", StringExtension::ToLongString(member.player_score));
-  UIExtensions::SetShown(node(), "prize", MySlotsHelper::FindReward(rank, room_size) != nullptr);
+  // The field being typed in has the prize's place.
+  UIExtensions::SetShown(node(), "prize",
+                         !typing && MySlotsHelper::FindReward(rank, room_size) != nullptr);
   player_avatar->UpdatePlayer(member.farm_player);
   if (!NameField()) {
     UIExtensions::SetText(node(), "player_name", member.farm_player->play_name);

@@ -31,17 +31,14 @@ bool LoadingScene::CustomizeOpenEffect(Action done, float delay) {
 bool LoadingScene::CustomizeCloseEffect(Action done, float delay) {
   Sequence()
       .AppendInterval(delay)
-      .Append(HideDoorIfShown())
+      .Append(HideDoor())
       .Append(MoveHole(0, kOpenRadius))
       .Join(Fade(kShade, 1, 0, kHoleTime))
       .OnComplete(std::move(done));
   return true;
 }
 
-void LoadingScene::HideDoor() { HideDoorIfShown(); }
-
-// What is left of the door goes in what is left of its time.
-Tween LoadingScene::HideDoorIfShown() {
+Tween LoadingScene::HideDoor() {
   CanvasGroup& door = *node().Find<CanvasGroup>(kDoor);
   return door.FadeTo(0, door.alpha * kDoorTime);
 }

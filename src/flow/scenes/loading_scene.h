@@ -14,13 +14,12 @@ class LoadingScene final : public BaseScene {
   // Fades the door out, if it still shows, before the hole opens.
   bool CustomizeCloseEffect(Action done, float delay) override;
   // Lets the door go ahead of the close, on the shade that still hides all, so that the hole opens
-  // when the close begins.
-  void HideDoor();
+  // when the close begins. What is left of the door goes in what is left of its time.
+  Tween HideDoor();
 
  private:
   void OnCreated() override { dims_below = false; }
   Tween MoveHole(float from, float to);
-  Tween HideDoorIfShown();
   Tween Fade(const char* path, float from, float to, float seconds);
 };
 
