@@ -25,7 +25,11 @@ void MyLoadingHelper::LoadingScene(Action callback) {
         HandSystemHelper::Get().RemoveBusy(lock);
         if (curtain && curtain->SceneState() != BaseScene::kClosing) Call(callback);
       })
-      .AppendInterval(kTimeAfterChange)
+      .AppendInterval(kTimeAfterChange - Quindle::LoadingScene::kDoorTime)
+      .AppendCallback([curtain] {
+        if (curtain) curtain->HideDoor();
+      })
+      .AppendInterval(Quindle::LoadingScene::kDoorTime)
       .AppendCallback([curtain] {
         MySceneManager::GetFront().Close(curtain, SceneEffects::CustomizeCloseEffect);
       });

@@ -31,6 +31,10 @@ class Window {
 
   // Lets time pass until the next frame is due; while minimised, until something happens.
   virtual void WaitForNextFrame() = 0;
+
+  // Takes the window off the screen at once, for a game that has stored all and is only tidying
+  // up before it ends. A window without a screen has nothing to do.
+  virtual void Hide() {}
 };
 
 }  // namespace Platform

@@ -129,6 +129,8 @@ class SolitaireBoard final : public Component {
   void StartLevelCompleted();
   void StartLevelGiveup();
   void LevelQuit();
+  // Closing the game in a level gives it up at once: the player keeps what giving up keeps.
+  void OnQuit() override;
   // Wins at once, with that many stars for each unit of bet. Defined in debug/panel/.
   void DebugLevelCompleted(int level_star);
 

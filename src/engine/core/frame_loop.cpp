@@ -82,10 +82,12 @@ void FrameLoop::Step(double seconds) {
   if (PerWorld<QuitRequest>().made) Quit();
 }
 
+// What follows, the world's teardown and the devices' closing, is not the player's to wait for.
 void FrameLoop::Quit() {
   if (std::exchange(has_quit, true)) return;
   PerWorld<SceneTree>().NotifyQuit();
   StorePreferences();
+  world.host().window().Hide();
 }
 
 void FrameLoop::ReadInput() {

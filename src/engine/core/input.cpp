@@ -11,12 +11,17 @@ using enum InputEvent::Type;
 
 void Input::BeginFrame(std::vector<InputEvent> frame_events) {
   events = std::move(frame_events);
+  taken.clear();
   pressed = released = false;
   for (const InputEvent& event : events) {
     const bool is_pointer =
         event.type == kPointerDown || event.type == kPointerMove || event.type == kPointerUp;
     if (is_pointer && event.pointer == 0) TrackPointer(event);
   }
+}
+
+bool Input::KeyPressedOutsideFocus(Key key) const {
+  return KeyPressed(key) && std::ranges::find(taken, key) == taken.end();
 }
 
 bool Input::KeyPressed(Key key) const {

@@ -30,11 +30,16 @@ class Input {
 
   // Went down in this frame; repeats do not count.
   bool KeyPressed(Key key) const;
+  // The same, unless the keyboard's focus handled it: Escape that ends the typing of a name does
+  // not also leave the screen.
+  bool KeyPressedOutsideFocus(Key key) const;
+  void TakeKey(Key key) { taken.push_back(key); }
 
  private:
   void TrackPointer(const InputEvent& event);
 
   std::vector<InputEvent> events;
+  std::vector<Key> taken;
   Vec2 position{0}, press_position{0};
   bool pressed = false, released = false, held = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/key_handler.h"
+#include "engine/ui/key_shortcut.h"
 #include "platform/host.h"
 #include "platform/window.h"
 
@@ -75,8 +76,12 @@ void EventSystem::HandlePointer(const InputEvent& event) {
 
 void EventSystem::HandleKeyboard(const InputEvent& event) {
   const Ref<KeyHandler> handler = focus.As<KeyHandler>();
-  if (!handler) return;
+  if (!handler) {
+    if (event.type == kKeyDown && !event.repeat) KeyShortcut::Press(event.key);
+    return;
+  }
   if (event.type == kText) return handler->OnTextTyped(event.text);
+  PerWorld<Input>().TakeKey(event.key);
   handler->OnKey(event.key);
 }
 

@@ -60,7 +60,9 @@ bool InputField::IsEditing() const { return PerWorld<EventSystem>().Focus() == t
 
 void InputField::BeginEditing() {
   if (!IsActiveAndEnabled()) return;
+  const bool began = !IsEditing();
   PerWorld<EventSystem>().SetFocus(this);
+  if (began) on_begin_edit.Invoke();
   MoveCaret(Length());
 }
 
@@ -187,10 +189,20 @@ void InputField::Refresh() {
   label->SetText(text);
   if (placeholder) placeholder->node().SetActive(text.empty());
   if (highlight) highlight->SetActive(all_selected);
+  CutOffUnlessEditing();
   blinking.Stop();
   if (IsEditing()) return ShowCaret();
   label->node().SetAnchoredPosition(Vec2(0));
   if (caret) caret->SetActive(false);
+}
+
+// While editing the whole text is there to slide through; otherwise what does not fit is cut off
+// with "…" rather than mid-letter at the box's edge.
+void InputField::CutOffUnlessEditing() {
+  TextStyle style = label->Style();
+  if (style.ellipsis == (!multiline && !IsEditing())) return;
+  style.ellipsis = !style.ellipsis;
+  label->SetStyle(style);
 }
 
 void InputField::ShowCaret() {

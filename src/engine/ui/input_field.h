@@ -10,7 +10,8 @@ namespace Engine {
 class Text;
 
 // A box to type in. Editing starts with a click, and ends with a press elsewhere, Escape, or Enter
-// in a single-line field. The label slides inside its parent to keep the caret in sight.
+// in a single-line field. The label slides inside its parent to keep the caret in sight; when not
+// editing, a single line too long for its box ends in "…".
 class InputField final : public Selectable, public KeyHandler {
  public:
   InputField() { reacts = false; }
@@ -18,6 +19,8 @@ class InputField final : public Selectable, public KeyHandler {
   void Bind(Fields& fields) override;
 
   const std::string& GetText() const { return text; }
+  // In characters, as the limit is.
+  int Length() const;
   // Keeps to the limit and the line rule, and tells the listeners when this is a change.
   void SetText(std::string_view value);
   void SetPlaceholder(std::string hint);
@@ -34,6 +37,7 @@ class InputField final : public Selectable, public KeyHandler {
   int limit = 0;  // in characters; 0 is none
   bool multiline = false;
 
+  Event<> on_begin_edit;
   Event<const std::string&> on_value_changed;
   Event<const std::string&> on_end_edit;
 
@@ -43,7 +47,6 @@ class InputField final : public Selectable, public KeyHandler {
   void Activate() override { BeginEditing(); }
 
   // Places in the text are counted in characters.
-  int Length() const;
   void Replace(int from, int to, std::string_view typed);
   // These two act on the selection instead, when there is one.
   void Insert(std::string_view typed);
@@ -54,6 +57,7 @@ class InputField final : public Selectable, public KeyHandler {
   void MoveCaretByLines(int lines);
   int PlaceNearest(Vec2 label_point) const;
   void Refresh();
+  void CutOffUnlessEditing();
   void ShowCaret();
   Routine Blink();
 

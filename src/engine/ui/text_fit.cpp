@@ -41,8 +41,9 @@ void RecordUnfitTexts(const Node& root) {
   for (const Ref<Text>& label : root.AllInChildren<Text>()) {
     if (label->GetText().empty()) continue;
     const char* fault = Fault(*label);
-    // What is typed scrolls in its field.
-    if (!fault || label->node().InParents<InputField>()) continue;
+    // What is being typed scrolls in its field; once typed, it ends in "…" like any other.
+    const Ref<InputField> field = label->node().InParents<InputField>();
+    if (!fault || (field && field->IsEditing())) continue;
     RecordMiss(fault,
                fmt::format("{} \"{}\"", label->node().Path(), WithoutBreakHints(label->GetText())));
   }

@@ -67,8 +67,16 @@ void OnLost(const SolitaireStart& start, const SolitaireResult& result) {
   LevelFaildScene::Open()->StartResult(start, result, ReturnToHub);
 }
 
+// The game is closing: what the level failed screen would grant is granted and stored, unseen.
+void OnClosedInLevel(const SolitaireStart& start, const SolitaireResult& result) {
+  MySolitaireHelper::LevelOver(start.play_level, result.level_star);
+  LevelFaildScene::Grant(result);
+  GameDataHelper::Get().Save();
+}
+
 void OnResult(const SolitaireStart& start, const SolitaireResult& result) {
   MyStatisticsHelper::AppendPlayLevelTime(static_cast<float>(Time::Now() - start.play_level_start));
+  if (result.window_closed) return OnClosedInLevel(start, result);
   if (result.player_quit) {
     ReturnToHub();
   } else if (result.level_completed) {

@@ -35,11 +35,15 @@ Ref<LevelFaildScene> LevelFaildScene::Open() {
   return MySceneManager::GetDefault().Popup<LevelFaildScene>("scenes/level_faild_scene");
 }
 
+void LevelFaildScene::Grant(const SolitaireResult& solitaire_result) {
+  MyBoosterHelper::RecordBooster(MyConstHelper::kBoosterCoins, solitaire_result.booster_coins, 0,
+                                 true);
+}
+
 void LevelFaildScene::StartResult(const SolitaireStart&, const SolitaireResult& solitaire_result,
                                   Action callback) {
-  const int coins = solitaire_result.booster_coins;
-  MyBoosterHelper::RecordBooster(MyConstHelper::kBoosterCoins, coins, 0, true);
-  StartRoutine(Present(coins, std::move(callback)));
+  Grant(solitaire_result);
+  StartRoutine(Present(solitaire_result.booster_coins, std::move(callback)));
 }
 
 Routine LevelFaildScene::Present(int coins, Action callback) {

@@ -14,6 +14,8 @@ class LevelFaildScene final : public BaseScene {
   // An empty one, over the default layer.
   static Ref<LevelFaildScene> Open();
 
+  // What a lost level leaves the player: the coins collected in it. Does not save.
+  static void Grant(const SolitaireResult& solitaire_result);
   // Grants the coins at once, without saving, and calls back when the player may leave.
   void StartResult(const SolitaireStart& solitaire_start, const SolitaireResult& solitaire_result,
                    Action callback);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "flow/tutorials/circle_tutorial.h"
+#include "framework/scenes/curtain.h"
 
 namespace Quindle {
 namespace {
@@ -12,7 +13,6 @@ constexpr float kOpenRadius = 1920;
 constexpr float kHoleTime = 0.5f;
 // The door shows once the shade has closed, and is gone before it opens again, so that neither the
 // screen that leaves nor the one that comes is ever seen through it.
-constexpr float kDoorTime = 0.2f;
 
 }  // namespace
 
@@ -31,18 +31,29 @@ bool LoadingScene::CustomizeOpenEffect(Action done, float delay) {
 bool LoadingScene::CustomizeCloseEffect(Action done, float delay) {
   Sequence()
       .AppendInterval(delay)
-      .Append(Fade(kDoor, 1, 0, kDoorTime))
+      .Append(HideDoor())
       .Append(MoveHole(0, kOpenRadius))
       .Join(Fade(kShade, 1, 0, kHoleTime))
       .OnComplete(std::move(done));
   return true;
 }
 
+Tween LoadingScene::HideDoor() {
+  CanvasGroup& door = *node().Find<CanvasGroup>(kDoor);
+  return door.FadeTo(0, door.alpha * kDoorTime);
+}
+
+// Once the hole holds the whole window, what lies below is wholly in sight, though the hole goes
+// on growing past the corners.
 Tween LoadingScene::MoveHole(float from, float to) {
   CircleTutorial& shade = *node().Find<CircleTutorial>(kShade);
   shade.SetRadius(from);
+  const Ref<Curtain> curtain = node().Get<Curtain>();
   return TweenProgress(shade, kHoleTime,
-                       [&shade, from, to](float t) { shade.SetRadius(Mix(from, to, t)); })
+                       [&shade, curtain, from, to](float t) {
+                         shade.SetRadius(Mix(from, to, t));
+                         if (to > from && curtain && shade.ClearsWindow()) curtain->Lift();
+                       })
       .SetEase(Ease::kLinear);
 }
 

@@ -8,8 +8,14 @@ namespace Quindle {
 // logo on it, and later the same the other way round. MyLoadingHelper works it.
 class LoadingScene final : public BaseScene {
  public:
+  static constexpr float kDoorTime = 0.2f;
+
   bool CustomizeOpenEffect(Action done, float delay) override;
+  // Fades the door out, if it still shows, before the hole opens.
   bool CustomizeCloseEffect(Action done, float delay) override;
+  // Lets the door go ahead of the close, on the shade that still hides all, so that the hole opens
+  // when the close begins. What is left of the door goes in what is left of its time.
+  Tween HideDoor();
 
  private:
   void OnCreated() override { dims_below = false; }

@@ -59,11 +59,18 @@ float BaseTutorial::RimReach() const { return margin + kRimEnd; }
 
 void BaseTutorial::Follow(const Ref<Node>& target) {
   followed = target;
-  offset_from_followed = hole.center - BoundsIn(*target, node()).Center();
+  const Rect bounds = BoundsIn(*target, node());
+  offset_from_followed = hole.center - bounds.Center();
+  followed_size = bounds.Size();
 }
 
+// A target that grows, such as a field that widens while it is typed in, keeps its margin in the
+// hole.
 void BaseTutorial::OnUpdate() {
-  if (followed) hole.center = BoundsIn(*followed, node()).Center() + offset_from_followed;
+  if (!followed) return;
+  const Rect bounds = BoundsIn(*followed, node());
+  hole.center = bounds.Center() + offset_from_followed;
+  hole.size += bounds.Size() - std::exchange(followed_size, bounds.Size());
 }
 
 void BaseTutorial::Shut() {

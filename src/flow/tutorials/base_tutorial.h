@@ -46,6 +46,7 @@ class BaseTutorial : public Graphic, public RaycastFilter {
   Ref<Node> pass_through_area;
   Ref<Node> followed;
   Vec2 offset_from_followed{0};
+  Vec2 followed_size{0};
   Color rim_color = kWhite;
   float margin = 0;  // clear space between the hole and its rim
 };

@@ -63,6 +63,12 @@ Routine CircleTutorial::SmoothTowards(float goal) {
   SetRadius(goal);
 }
 
+bool CircleTutorial::ClearsWindow() const {
+  const Rect screen = node().LocalRect();
+  const Vec2 farthest_corner = glm::max(screen.max - hole.center, hole.center - screen.min);
+  return !fitted && hole.corner_radius >= glm::length(farthest_corner);
+}
+
 void CircleTutorial::SetRadius(float radius) {
   hole.size = Vec2(2 * radius);
   hole.corner_radius = radius;

@@ -13,6 +13,8 @@ class CircleTutorial final : public BaseTutorial {
   // The larger side of `size` is the hole's radius.
   void StartHightLight(Vec2 position, Vec2 size) override;
   void SetRadius(float radius);
+  // Whether the hole, with its rim beyond it, takes in every corner of the window.
+  bool ClearsWindow() const;
 
  private:
   void CloseIn(const Rect& target, float local_scale) override;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/ui/button.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/input/escape_input_helper.h"
 
@@ -25,6 +26,7 @@ void TutorialOverlay::Finish() {
 
 void TutorialOverlay::FinishOnTap() {
   node().GetOrAdd<Button>()->on_click.Add(this, [this] { Finish(); });
+  node().GetOrAdd<KeyShortcut>();  // Enter, for "Tap to continue"
 }
 
 void TutorialOverlay::FreezeScrolling(const Node& target) {

@@ -17,7 +17,7 @@ class TutorialOverlay final : public Component {
   // arrow, until the screen goes or a while longer than that takes, and lets the back key and the
   // other steps go.
   void LingerWhenFinished() { linger = kLingering; }
-  // Finishes on a tap that the overlay catches.
+  // Finishes on a tap that the overlay catches, or on Enter.
   void FinishOnTap();
   // Keeps the scroll view around `target`, if there is one, still until the overlay goes.
   void FreezeScrolling(const Node& target);

@@ -29,7 +29,7 @@ void EscapeInputHelper::EscapeKeyDown() {
 }
 
 void EscapeInputHelper::OnUpdate() {
-  if (!IsBusying() && PerWorld<Input>().KeyPressed(Key::kEscape)) EscapeKeyDown();
+  if (!IsBusying() && PerWorld<Input>().KeyPressedOutsideFocus(Key::kEscape)) EscapeKeyDown();
 }
 
 }  // namespace Lumbrix

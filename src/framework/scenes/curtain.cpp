@@ -15,8 +15,18 @@ REGISTER_COMPONENT(Curtain);
 
 bool Curtain::InSight() { return PerWorld<CurtainsInSight>().count > 0; }
 
-void Curtain::OnEnable() { ++PerWorld<CurtainsInSight>().count; }
+void Curtain::Lift() {
+  if (std::exchange(counted, false)) --PerWorld<CurtainsInSight>().count;
+  lifted = true;
+}
 
-void Curtain::OnDisable() { --PerWorld<CurtainsInSight>().count; }
+void Curtain::OnEnable() {
+  if (lifted || std::exchange(counted, true)) return;
+  ++PerWorld<CurtainsInSight>().count;
+}
+
+void Curtain::OnDisable() {
+  if (std::exchange(counted, false)) --PerWorld<CurtainsInSight>().count;
+}
 
 }  // namespace Lumbrix

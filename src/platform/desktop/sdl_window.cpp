@@ -80,6 +80,8 @@ SdlWindow::~SdlWindow() {
   SDL_Quit();
 }
 
+void SdlWindow::Hide() { SDL_HideWindow(window); }
+
 PixelSize SdlWindow::Size() const {
   PixelSize size;
   SDL_GetWindowSizeInPixels(window, &size.width, &size.height);

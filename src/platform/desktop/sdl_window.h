@@ -31,6 +31,7 @@ class SdlWindow final : public Window {
   void Minimise() override;
   void SetTextInput(bool enabled) override;
   void WaitForNextFrame() override;
+  void Hide() override;
 
   void SetIcon(Pixels icon);
   // Hears of audio devices that come and go, which arrive with the window's events.

@@ -60,6 +60,14 @@ void SolitaireBoard::LevelQuit() {
   RaiseResult(result);
 }
 
+void SolitaireBoard::OnQuit() {
+  if (game_state == GameState::kOver) return;
+  game_state = GameState::kOver;
+  SolitaireResult result = MakeResult();
+  result.window_closed = true;
+  RaiseResult(result);
+}
+
 Routine SolitaireBoard::LevelCompleted() {
   const int remain_hand = left_hand_system->Count();
   InputLock lock(*this);

@@ -20,8 +20,9 @@ struct SolitaireResult {
   void Bind(Lumbrix::JsonFields& fields);
 
   bool player_quit = false;
-  int remain_hand = 0;  // cards left in the draw pile at a win
-  int level_hand = 0;   // cards dealt into it
+  bool window_closed = false;  // given up as the game closed, so no screen follows
+  int remain_hand = 0;         // cards left in the draw pile at a win
+  int level_hand = 0;          // cards dealt into it
   bool level_completed = false;
   Engine::Ref<Engine::Node> level_completed_prefab;  // the panel that the result screen takes over
   int level_star = 0;

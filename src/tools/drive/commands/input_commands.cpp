@@ -44,14 +44,16 @@ DRIVE_COMMAND(Type, "type", "TEXT: types the rest of the line");
 
 void PressKey(Driver& driver, Arguments& arguments) {
   constexpr std::pair<std::string_view, Key> kKeys[] = {
-      {"enter", Key::kEnter}, {"backspace", Key::kBackspace}, {"left", Key::kLeft},
-      {"right", Key::kRight}, {"paste", Key::kPaste},         {"select-all", Key::kSelectAll}};
+      {"enter", Key::kEnter},         {"space", Key::kSpace},         {"escape", Key::kEscape},
+      {"backspace", Key::kBackspace}, {"left", Key::kLeft},           {"right", Key::kRight},
+      {"paste", Key::kPaste},         {"select-all", Key::kSelectAll}};
   for (const auto& [name, key] : kKeys) {
     if (arguments.Take(name)) return driver.Press(key);
   }
   throw Failure("unknown key");
 }
-DRIVE_COMMAND(PressKey, "key", "enter | backspace | left | right | paste | select-all: presses it");
+DRIVE_COMMAND(PressKey, "key",
+              "enter | space | escape | backspace | left | right | paste | select-all: presses it");
 
 void Back(Driver& driver, Arguments&) { driver.Press(Key::kEscape); }
 DRIVE_COMMAND(Back, "back", ": presses the back key");

@@ -22,6 +22,16 @@ void Restart(Driver& driver, Arguments& arguments) {
 DRIVE_COMMAND(Restart, "restart",
               "[killed] [MINUTES]: quits, or dies unsaved, and starts again that much later");
 
+// As the window manager's close button: the game hears of it as a player's window would.
+void CloseWindow(Driver& driver, Arguments& arguments) {
+  driver.host().window().Push({Platform::InputEvent::Type::kClose});
+  driver.Step();
+  if (!driver.loop().HasQuit()) throw Failure("the game did not quit");
+  Restart(driver, arguments);
+}
+DRIVE_COMMAND(CloseWindow, "close-window",
+              "[MINUTES]: closes the window, and starts again that much later");
+
 void Blank(Driver& driver, Arguments&) {
   driver.NewWorld();
   Quindle::LoadShippedBundles();
