@@ -18,7 +18,6 @@
 namespace Backend {
 namespace {
 
-
 constexpr const char* kBundle = "Vantry-GooglePlay/local.assetbundle";
 
 // A connection that sends exactly these bytes, and reads what comes back with a deadline.

@@ -2,8 +2,8 @@
 // over, beside a well-behaved client that checks its own save ten times a second. Fails when that
 // client is not answered, or the server's memory passes a bound, and in a soak of five minutes or
 // more also when that client waits more than 100 ms at the 99th percentile: the ordinary tests run
-// it briefly on a busy machine, where times say nothing. Loopback only. Usage: server_soak SERVER SECONDS [ABUSE...], where an abuse is
-// one of slow, idle, inbox and work; all of them by default.
+// it briefly on a busy machine, where times say nothing. Loopback only. Usage: server_soak SERVER
+// SECONDS [ABUSE...], where an abuse is one of slow, idle, inbox and work; all of them by default.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -100,7 +100,7 @@ void Monkey::ChangeMood() {
 void Monkey::Act() {
   if (TopScreen().Name() == "synchronize_confirm_scene" && Chance(0.2f)) return TypeConfirmation();
   if (driver.host().window().TakesTextInput() && Chance(0.5f)) return Type();
-  if (mood == Mood::kHomesick && Chance(kHomesickBackShare)) return PressBack();
+  if (mood == Mood::kHomesick && Chance(kHomesickBackShare)) return PressBackCasually();
   if (Chance(mood == Mood::kWild ? kWildImpulseShare : kImpulseShare)) return ActOnImpulse();
   driver.Tap(Target());
 }
@@ -110,10 +110,10 @@ void Monkey::ActOnImpulse() {
   const Vec2 pixel = PerWorld<View>().WorldToScreen(point);
   switch (random.Range(0, 10)) {
     case 0:
-      return PressBack();
+      return PressBackCasually();
     case 1:
       driver.Tap(Target());
-      return PressBack();
+      return PressBackCasually();
     case 2:
       return driver.Drag(Target(), point);
     case 3:
@@ -146,7 +146,15 @@ void Monkey::TapWithinOneFrame() {
     driver.host().window().Push({InputEvent::Type::kPointerDown, pixel.x, pixel.y});
     driver.host().window().Push({InputEvent::Type::kPointerUp, pixel.x, pixel.y});
   }
-  Chance(kImpulseShare) ? PressBack() : driver.Step();
+  Chance(kImpulseShare) ? PressBackCasually() : driver.Step();
+}
+
+// Back in a level offers to give it up. A casual player on the way home plays the level out, and
+// only a wild one presses back there on a whim, until the way home has taken too long: were it
+// pressed as often as elsewhere, nearly every level would be given up and the campaign never played
+// on.
+void Monkey::PressBackCasually() {
+  if (TopScreen().Name() != "play_scene" || mood == Mood::kWild || impatient) PressBack();
 }
 
 void Monkey::PressBack() {

@@ -39,6 +39,7 @@ class Monkey {
   void TapTwice();
   void TapWithinOneFrame();
   void PressBack();
+  void PressBackCasually();
   void Type();
   void TypeConfirmation();
   void Pause(double seconds);
