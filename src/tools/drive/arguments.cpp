@@ -74,7 +74,7 @@ nlohmann::ordered_json Arguments::Json() { return ParseJson(Text()); }
 nlohmann::ordered_json ParseJson(std::string_view text) {
   std::string problem;
   std::optional<nlohmann::ordered_json> value = Engine::ReadJsonText(text, false, &problem);
-  if (!value) throw Failure(fmt::format("not JSON, {}: {}", problem, text));
+  if (!value) throw Failure(fmt::format("not JSON: {}: {}", problem, text));
   return std::move(*value);
 }
 
