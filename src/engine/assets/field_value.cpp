@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/json_text.h"
 #include "engine/core/color_text.h"
 #include "engine/core/misses.h"
 #include "engine/core/node.h"
@@ -103,11 +104,11 @@ void FieldValue::Expected(std::string_view what) const {
 }
 
 nlohmann::ordered_json ParseJsonAsset(const AssetSource& source) {
-  try {
-    return nlohmann::ordered_json::parse(source.Read(), nullptr, true, /*ignore_comments=*/true);
-  } catch (const nlohmann::json::exception& error) {
-    throw AssetError(source.Path() + ": " + error.what());
-  }
+  std::string problem;
+  std::optional<nlohmann::ordered_json> json =
+      ReadJsonText(source.Read(), /*comments=*/true, &problem);
+  if (!json) throw AssetError(source.Path() + ": " + problem);
+  return std::move(*json);
 }
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/assets/json_text.h"
 #include "platform/date_time.h"
 
 namespace Lumbrix {
@@ -41,7 +42,7 @@ class JsonValue {
   // The longest text that Parse reads. Nothing the game keeps comes near it: a save has to fit
   // into one upload of this size to reach the cloud, and a level is a small fraction of it. Past
   // it, a text is refused before it is read, rather than take gigabytes and minutes to read.
-  static constexpr std::size_t kMostTextBytes = std::size_t{16} << 20;
+  static constexpr std::size_t kMostTextBytes = Engine::kMostJsonTextBytes;
 
   // Absent for anything but standard JSON, for an object that repeats a key, and for a text
   // longer than kMostTextBytes. The reason then goes to `problem`, if given, with the line and

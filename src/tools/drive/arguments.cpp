@@ -2,7 +2,10 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/assets/json_text.h"
 
 namespace Drive {
 namespace {
@@ -66,11 +69,13 @@ Engine::Vec2 Arguments::CanvasPoint() {
 
 std::string Arguments::Text() { return std::string(std::exchange(rest, {})); }
 
-nlohmann::ordered_json Arguments::Json() {
-  const std::string text = Text();
-  auto value = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) throw Failure("not JSON: " + text);
-  return value;
+nlohmann::ordered_json Arguments::Json() { return ParseJson(Text()); }
+
+nlohmann::ordered_json ParseJson(std::string_view text) {
+  std::string problem;
+  std::optional<nlohmann::ordered_json> value = Engine::ReadJsonText(text, false, &problem);
+  if (!value) throw Failure(fmt::format("not JSON: {}: {}", problem, text));
+  return std::move(*value);
 }
 
 }  // namespace Drive

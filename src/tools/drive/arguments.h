@@ -16,6 +16,10 @@ class Failure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A JSON text, without comments, whose objects keep the order of their keys. Throws Failure for
+// what is not JSON.
+nlohmann::ordered_json ParseJson(std::string_view text);
+
 // What follows a command's name, read from left to right. Asking for something that is not there
 // throws Failure.
 class Arguments {

@@ -99,7 +99,7 @@ Json Numbers(const std::vector<Ref<Poker>>& pile) {
 
 template <class Record>
 Json RecordState(const Record& record) {
-  return Json::parse(ToJson(record).Serialize());
+  return ParseJson(ToJson(record).Serialize());
 }
 
 Json ChapterState(const ChapterConfig& chapter) {

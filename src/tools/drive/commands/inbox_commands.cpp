@@ -29,7 +29,7 @@ void ExpectSent(Driver& driver, Arguments& arguments) {
   ServerMessageHelper::ListSendMessage("", "0", [contents](const auto& reply) {
     *contents = Json::array();
     for (const auto& message : ServerMessageHelper::MessagesOf(reply)) {
-      if (message.receiver_id() == "Admin") (*contents)->push_back(Json::parse(message.content()));
+      if (message.receiver_id() == "Admin") (*contents)->push_back(ParseJson(message.content()));
     }
   });
   driver.RunWhile([&] { return *contents ? "" : "the server has not answered"; });

@@ -8,7 +8,7 @@ namespace {
 
 using Quindle::GameDataHelper;
 
-Json Document(Driver&) { return Json::parse(GameDataHelper::Get().TOString()); }
+Json Document(Driver&) { return ParseJson(GameDataHelper::Get().TOString()); }
 DRIVE_STATE(Document, "save");
 
 // Missing levels become objects even where the next key is a number, as the game's own keys often

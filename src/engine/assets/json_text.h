@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Engine {
+
+// The longest JSON text that is read at all: past it, a text is refused before it is read, rather
+// than take gigabytes and seconds. No data file comes near it, and a text of this length still
+// holds a million keys.
+inline constexpr std::size_t kMostJsonTextBytes = std::size_t{16} << 20;
+
+// Reads a JSON text, with or without comments, into a value whose objects keep the order of their
+// keys. An object that repeats a key keeps it where it came first, with the value that came last.
+// Absent when the text is not such JSON or is longer than kMostJsonTextBytes; the reason then goes
+// to `problem`, if given, with the line and column where the text stops being JSON.
+std::optional<nlohmann::ordered_json> ReadJsonText(std::string_view text, bool comments,
+                                                   std::string* problem = nullptr);
+
+}  // namespace Engine
