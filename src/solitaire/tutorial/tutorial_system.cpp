@@ -200,7 +200,9 @@ void TutorialSystem::LightRewardPanel(const TutorialConfig& step) {
   const Ref<Node> panel = solitaire_board->reward_system->node().Find("star_bk");
   if (!panel) return;
   Present([this, step, panel](Action done) {
-    dialog_subjects = {TutorialSubject::Rectangle(*panel)};
+    // The player reads the panel, and the field beside it, which the dialog must not hide either.
+    dialog_subjects = FieldAndCounters();
+    dialog_subjects.push_back(TutorialSubject::Rectangle(*panel));
     TutorialHelper::StartHightLight(panel, step.multi_language(), step.dialog_position,
                                     Direction::kDown, kRewardArrowOffset, Guard([this, done] {
                                       StartTutorial();
@@ -216,7 +218,9 @@ void TutorialSystem::LightFirstLock(const TutorialConfig& step) {
   const Vec2 center = node().LocalToWorld(place) * kPixelsPerUnit;
   const Ref<Node> mask = TutorialHelper::StartHightLight(node(), center, kLockHoleSize);
   const TutorialSubject lock{"the first lock", node(), place, kLockHoleSize / kPixelsPerUnit / 2.f};
-  OpenDialog(step, 0, {lock}, [mask] { mask->Destroy(); });
+  std::vector<TutorialSubject> subjects = FieldAndCounters();
+  subjects.push_back(lock);
+  OpenDialog(step, 0, subjects, [mask] { mask->Destroy(); });
 }
 
 Routine TutorialSystem::UpdateHandPoker(Ref<Poker> hand_poker) {

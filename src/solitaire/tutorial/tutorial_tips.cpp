@@ -81,7 +81,8 @@ void TutorialSystem::ExplainStreakBar(const std::string& message, Vec3 dialog_po
   waiting = true;
   Present([this, suits, message, dialog_position, arrow_offset, done](Action dismissed) {
     MyAudioHelper::PlaySound("guid_tip");
-    dialog_subjects = {TutorialSubject::Rectangle(*suits)};
+    dialog_subjects = FieldAndCounters();
+    dialog_subjects.push_back(TutorialSubject::Rectangle(*suits));
     TutorialHelper::StartHightLight(suits, message, dialog_position, Direction::kDown, arrow_offset,
                                     Guard([this, done, dismissed] {
                                       waiting = false;
