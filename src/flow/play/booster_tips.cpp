@@ -14,7 +14,6 @@
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/streak_system.h"
 #include "solitaire/tutorial/tutorial_placement.h"
-#include "solitaire/tutorial/tutorial_subject.h"
 #include "solitaire/tutorial/tutorial_system.h"
 
 namespace Quindle {
@@ -95,22 +94,8 @@ bool BoosterTips::CanExplain(const Button& button, const char* flag) const {
 void BoosterTips::Explain(const Ref<Button>& button, const char* flag, const char* text_key) {
   TutorialHelper::StartButtonTutorial(button, Localize(text_key), {0, 0}, Direction::kUp, {0, 0},
                                       [flag] { MyStatisticsHelper::SetBool(flag, true); });
-  PlaceClearOfTheField(*button);
-}
-
-// A player who is stuck reads the field for a way on: the tip leaves every free face-up card, the
-// pile's top card, the counters and the button it points at in sight.
-void BoosterTips::PlaceClearOfTheField(Button& button) {
-  const Ref<TutorialOverlay> tip = node().InChildren<TutorialOverlay>();
-  const Ref<Node> dialog = tip ? tip->node().TryFind("tutorial_dialog_ui") : nullptr;
-  if (!dialog) return;
-  std::vector<TutorialSubject> subjects = TutorialSubject::Counters(*board);
-  for (const Ref<Poker>& poker : board->top_desk_pokers) {
-    if (poker->card_config.front) subjects.push_back(TutorialSubject::Card(*poker));
-  }
-  if (auto top = TutorialSubject::PileTop(*board)) subjects.push_back(std::move(*top));
-  subjects.push_back(TutorialSubject::Rectangle(button.node()));
-  PlaceClear(*dialog, dialog->LocalPosition(), subjects);
+  // The player reads the field beside it for a way on.
+  PlaceTipClear(*board, {TutorialSubject::Rectangle(button->node())});
 }
 
 }  // namespace Quindle

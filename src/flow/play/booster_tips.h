@@ -29,7 +29,6 @@ class BoosterTips final : public Component {
   // `flag` is the statistics flag that remembers the tip.
   bool CanExplain(const Button& button, const char* flag) const;
   void Explain(const Ref<Button>& button, const char* flag, const char* text_key);
-  void PlaceClearOfTheField(Button& button);
 
   Ref<SolitaireBoard> board;
   Ref<Button> step_btn;

@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "engine/clips/clip_player.h"
+#include "flow/tutorials/tutorial_overlay.h"
+#include "framework/scenes/base_scene.h"
+#include "solitaire/pokers/poker.h"
+#include "solitaire/solitaire_board.h"
 
 namespace Quindle {
 namespace {
@@ -92,6 +96,21 @@ void TurnClear(Node& hand, Vec2 target, float distance, float bob,
     }
   }
   TurnedClear(hand, target, distance, bob, 0, {});
+}
+
+void PlaceTipClear(const SolitaireBoard& board, std::vector<TutorialSubject> also) {
+  const std::vector<Ref<TutorialOverlay>> tips =
+      board.play_scene->node().AllInChildren<TutorialOverlay>();
+  const Ref<Node> dialog =
+      tips.empty() ? nullptr : tips.back()->node().TryFind("tutorial_dialog_ui");
+  if (!dialog) return;
+  std::vector<TutorialSubject> subjects = TutorialSubject::Counters(board);
+  for (const Ref<Poker>& poker : board.top_desk_pokers) {
+    if (poker->card_config.front) subjects.push_back(TutorialSubject::Card(*poker));
+  }
+  if (auto top = TutorialSubject::PileTop(board)) subjects.push_back(std::move(*top));
+  std::ranges::move(also, std::back_inserter(subjects));
+  PlaceClear(*dialog, dialog->LocalPosition(), subjects);
 }
 
 }  // namespace Quindle

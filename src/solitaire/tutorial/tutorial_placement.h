@@ -11,6 +11,10 @@ namespace Quindle {
 // layout can then be read at any shape of window, where its cards lie higher or lower beside a
 // dialog of the same size. Where no height will do, the dialog stands at `wanted`.
 void PlaceClear(Node& dialog, Vec3 wanted, const std::vector<TutorialSubject>& subjects);
+// The same for the dialog of the newest tip on the board's screen, which a stuck player reads
+// beside the field: every free face-up card, the pile's top card, the counters and `also` stay in
+// sight.
+void PlaceTipClear(const SolitaireBoard& board, std::vector<TutorialSubject> also);
 
 // Turns a hand that points at a card about the card, from straight below towards its sides, until
 // neither it nor the way it bobs lies over the subjects. Where no turn will do, it points from
