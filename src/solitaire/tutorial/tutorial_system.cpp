@@ -25,7 +25,6 @@ namespace {
 using namespace TutorialType;
 
 constexpr float kWatchDelay = 0.5f;  // the card has turned over by then
-constexpr int kOverDialogOrder = 2806;
 constexpr float kDarkBackground = 0.75f;
 constexpr Vec3 kRewardArrowOffset{0, -50, 0};
 constexpr Vec2 kLockHoleSize{300, 300};
@@ -180,7 +179,8 @@ void TutorialSystem::LiftNamedCards(const TutorialConfig& step) {
     named = targets;
     lifted = rising;
     for (size_t i = 0; i < lifted.size(); ++i) {
-      lifted[i]->UpdateZIndex(kOverDialogOrder + static_cast<int>(i) * CardOrder::kStep);
+      const int slot = std::min(static_cast<int>(i), CardOrder::kLiftedSlots - 1);
+      lifted[i]->UpdateZIndex(CardOrder::kOverDialog + slot * CardOrder::kStep);
     }
     dialog_subjects = subjects;
     const Action go_on = Guard([this, done] {
