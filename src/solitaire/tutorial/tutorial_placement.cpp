@@ -46,6 +46,56 @@ bool Clear(const Node& dialog, const std::vector<TutorialSubject>& subjects) {
   return InWindow(dialog) && !CoversAny(dialog, subjects);
 }
 
+// What does not change as a dialog of one scale is tried at one place after another: the room that
+// each of its parts takes, all the way it sways, and where the subjects lie as large as they swell.
+// Working out the parts' sway samples their motion, which is most of the cost of a place.
+class Candidates {
+ public:
+  Candidates(Node& dialog, Vec3 at, const std::vector<TutorialSubject>& subjects)
+      : dialog(dialog),
+        subjects(subjects),
+        at(at),
+        window(dialog.Parent()->LocalRect()),
+        parts(SeenParts(dialog)) {
+    for (const TutorialSubject& subject : subjects) {
+      if (const std::optional<TurnedBox> box = subject.LargestWorldBox()) seen.push_back(*box);
+    }
+  }
+
+  // With the dialog moved from where the parts were measured to `place`.
+  bool ClearAt(Vec3 place) const {
+    // The sprites of a marker lie in their own spaces, which move with it.
+    if (dialog.LocalRect().Size() == Vec2(0)) {
+      dialog.SetLocalPosition(place);
+      return Clear(dialog, subjects);
+    }
+    const Vec2 offset(place - at);
+    for (TutorialSubject part : parts) {
+      part.center += offset;
+      const Vec2 low = part.center - part.half_extents;
+      const Vec2 high = part.center + part.half_extents;
+      if (glm::any(glm::lessThan(low, window.min)) ||
+          glm::any(glm::greaterThan(high, window.max))) {
+        return false;
+      }
+      const std::optional<TurnedBox> box = part.WorldBox();
+      if (!box) continue;
+      for (const TurnedBox& subject : seen) {
+        if (box->Overlaps(subject)) return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  Node& dialog;
+  const std::vector<TutorialSubject>& subjects;
+  Vec3 at;
+  Rect window;
+  std::vector<TutorialSubject> parts;
+  std::vector<TurnedBox> seen;
+};
+
 // Below the target, turned anticlockwise by `degrees` about it.
 Vec2 Below(float degrees) {
   const float radians = glm::radians(degrees);
@@ -71,11 +121,15 @@ void PlaceClear(Node& dialog, Vec3 wanted, const std::vector<TutorialSubject>& s
     // A smaller dialog where a board leaves no gap for a whole one: its text is still read.
     for (const float scale : kDialogScales) {
       ScaleParts(dialog, scale);
+      dialog.SetLocalPosition(wanted);
+      const Candidates candidates(dialog, wanted, subjects);
       for (const float aside : kAsides) {
         for (float shift = 0; shift <= reach; shift += kHeightStep) {
           for (const float sign : {1.f, -1.f}) {
-            dialog.SetLocalPosition(wanted + Vec3(aside, sign * shift, 0));
-            if (Clear(dialog, subjects)) return;
+            const Vec3 place = wanted + Vec3(aside, sign * shift, 0);
+            if (!candidates.ClearAt(place)) continue;
+            dialog.SetLocalPosition(place);
+            return;
           }
         }
       }
