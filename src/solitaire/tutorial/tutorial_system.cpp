@@ -24,7 +24,8 @@ namespace {
 
 using namespace TutorialType;
 
-constexpr float kWatchDelay = 0.5f;  // the card has turned over by then
+constexpr float kWatchDelay = 0.5f;                 // the card has turned over by then
+constexpr const char* kNextStep = "the next step";  // the errand that takes it, at rest
 constexpr float kDarkBackground = 0.75f;
 constexpr Vec3 kRewardArrowOffset{0, -50, 0};
 constexpr Vec2 kLockHoleSize{300, 300};
@@ -53,7 +54,7 @@ void TutorialSystem::StartTutorial() {
   if (!script.HasNext() && !Presenting()) return TakeNextStep();
   // Each play moves the script on a step; all that come while a dialog is up move it on one.
   steps_due = Presenting() ? std::max(steps_due, 1) : steps_due + 1;
-  solitaire_board->rest->WhenAtRest("the next step", Guard([this] { TakeDueStep(); }));
+  solitaire_board->rest->WhenAtRest(kNextStep, Guard([this] { TakeDueStep(); }));
 }
 
 void TutorialSystem::TakeDueStep() {
@@ -61,7 +62,7 @@ void TutorialSystem::TakeDueStep() {
   --steps_due;
   TakeNextStep();
   if (steps_due > 0) {
-    solitaire_board->rest->WhenAtRest("the next step", Guard([this] { TakeDueStep(); }));
+    solitaire_board->rest->WhenAtRest(kNextStep, Guard([this] { TakeDueStep(); }));
   }
 }
 
@@ -325,8 +326,7 @@ bool TutorialSystem::KeepsTaps() const {
   if (dialogs_to_come > 0) return true;
   // A step that shows nothing, such as one that listens for a draw, lets the player play on.
   const TutorialConfig* next = script.Next();
-  return next && DisplayOf(next->tutorial_type) &&
-         solitaire_board->rest->IsWaitingFor("the next step");
+  return next && DisplayOf(next->tutorial_type) && solitaire_board->rest->IsWaitingFor(kNextStep);
 }
 
 // One a frame, each once the one before has been played, as the player's own taps would be.
