@@ -54,6 +54,7 @@ void TutorialSystem::StartTutorial() {
   if (!script.HasNext() && !Presenting()) return TakeNextStep();
   // Each play moves the script on a step; all that come while a dialog is up move it on one.
   steps_due = Presenting() ? std::max(steps_due, 1) : steps_due + 1;
+  ShowCues();
   solitaire_board->rest->WhenAtRest(kNextStep, Guard([this] { TakeDueStep(); }));
 }
 
@@ -61,6 +62,7 @@ void TutorialSystem::TakeDueStep() {
   if (steps_due == 0) return;
   --steps_due;
   TakeNextStep();
+  ShowCues();
   if (steps_due > 0) {
     solitaire_board->rest->WhenAtRest(kNextStep, Guard([this] { TakeDueStep(); }));
   }
@@ -309,8 +311,9 @@ void TutorialSystem::Dismissed() {
   ShowCues();
 }
 
-// The message and the hands stay out of sight while a dialog stands or waits.
-void TutorialSystem::ShowCues() { cues.SetShown(!Presenting()); }
+// The message and the hands stay out of sight while a dialog stands or waits, and while the next
+// step waits: they are about the board before the move.
+void TutorialSystem::ShowCues() { cues.SetShown(!Presenting() && steps_due == 0); }
 
 bool TutorialSystem::KeepTap(const Object& tapped, Action replay) {
   if (!KeepsTaps() && kept_taps.empty()) return false;

@@ -118,7 +118,7 @@ void TutorialSystem::ShowUndoTip(const Ref<Button>& button, const std::vector<Re
     MyAudioHelper::PlaySound("guid_tip");
     // The tip is about the card that was missed: it stays in sight beside the button, and so does
     // the field it was missed on.
-    dialog_subjects = Field();
+    dialog_subjects = FieldAndCounters();
     dialog_subjects.push_back(TutorialSubject::Rectangle(button->node()));
     for (const Ref<Poker>& poker : missed) {
       if (poker) dialog_subjects.push_back(TutorialSubject::Card(*poker));
