@@ -19,6 +19,7 @@
 #include "framework/effects/motion.h"
 #include "framework/scenes/base_scene.h"
 #include "platform/host.h"
+#include "solitaire/card_number.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
 #include "solitaire/systems/reward_system.h"
@@ -156,8 +157,11 @@ std::string CardName(const Poker& poker) {
                                                "7", "8", "9", "10", "J", "Q", "K"};
   constexpr std::array<const char*, 4> kSuits{"spades", "hearts", "clubs", "diamonds"};
   const int number = poker.card_config.number;
-  if (number < 1 || number > 52) return fmt::format("card {}", poker.level_index.value_or(-1));
-  return fmt::format("the {} of {}", kRanks[(number - 1) % 13 + 1], kSuits[(number - 1) / 13]);
+  if (number < 1 || number > CardNumber::kCount) {
+    return fmt::format("card {}", poker.level_index.value_or(-1));
+  }
+  return fmt::format("the {} of {}", kRanks[CardNumber::Rank(number)],
+                     kSuits[CardNumber::Suit(number) - 1]);
 }
 
 // The rank and suit in the card's top left corner, from where the card lies and how it is turned.
