@@ -43,10 +43,8 @@ std::vector<Vec3> CoinCurve(Vec3 start, Vec3 end) {
 void Punch(Node& target) {
   // Finished rather than killed: the last bump may be another counter's, and must not stay swollen.
   CompleteTweens(MyEffectHelper::kPunchId);
-  Motion::Tag(
-      TransformExtension::DOScale(target, 1, MyEffectHelper::kPunchScale, kPunchTime, 1, kPunchTime)
-          .SetId(MyEffectHelper::kPunchId),
-      "a counter's bump");
+  TransformExtension::DOScale(target, 1, MyEffectHelper::kPunchScale, kPunchTime, 1, kPunchTime)
+      .SetId(MyEffectHelper::kPunchId);
 }
 
 Tween FlyToTarget(const Ref<Node>& flyer, Vec3 end, const Ref<Node>& target) {
