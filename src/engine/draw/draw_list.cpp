@@ -1,5 +1,6 @@
 #include "engine/draw/draw_list.h"
 
+#include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "engine/draw/clipping.h"
 #include "engine/draw/pixel_filters.h"
@@ -109,7 +110,25 @@ bool DrawList::Place(const Mesh& mesh, const Affine& to_world, const Paint& pain
   }
   low = glm::max(low, Vec2(0));
   high = glm::min(high, size);
-  return low.x < high.x && low.y < high.y;
+  if (clip) {
+    low = glm::max(low, ClipLow());
+    high = glm::min(high, ClipHigh());
+  }
+  const bool shows = low.x < high.x && low.y < high.y;
+  if (shows && pieces && drawer) pieces->pieces.push_back({Ref<const Node>(drawer), {low, high}});
+  return shows;
+}
+
+Vec2 DrawList::ClipLow() const {
+  Vec2 low(std::numeric_limits<float>::max());
+  for (const Vec2 corner : *clip) low = glm::min(low, corner);
+  return low;
+}
+
+Vec2 DrawList::ClipHigh() const {
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Vec2 corner : *clip) high = glm::max(high, corner);
+  return high;
 }
 
 void DrawList::Submit(std::span<const int> triangles, const Platform::Texture* texture,

@@ -4,6 +4,7 @@
 
 #include "engine/draw/affine.h"
 #include "engine/draw/draw_scope.h"
+#include "engine/draw/drawn_pieces.h"
 #include "engine/draw/mesh.h"
 #include "platform/graphics.h"
 
@@ -42,11 +43,20 @@ class DrawList {
   void SetScope(const DrawScope& scope);
   void Flush();
 
+  // Notes each mesh that shows, as drawn by `drawer`, when `pieces` is set.
+  void Record(DrawnPieces* into, const Node* drawer) {
+    pieces = into;
+    this->drawer = drawer;
+  }
+
  private:
   bool Place(const Mesh& mesh, const Affine& to_world, const Paint& paint);
   void Submit(std::span<const int> triangles, const Platform::Texture* texture,
               Platform::Blend blend);
   void Append(std::span<const MeshVertex> corners);
+  // The box around the clip.
+  Vec2 ClipLow() const;
+  Vec2 ClipHigh() const;
 
   Platform::Graphics& graphics;
   Vec2 size;
@@ -54,6 +64,9 @@ class DrawList {
 
   Color tint{1, 1, 1, 1};
   std::optional<Polygon> clip;  // in pixels
+
+  DrawnPieces* pieces = nullptr;
+  const Node* drawer = nullptr;
 
   Mesh scratch;
   std::vector<MeshVertex> placed;  // the mesh being added, in pixels and tinted

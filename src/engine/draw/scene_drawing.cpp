@@ -21,7 +21,8 @@ class DrawQueue {
     std::ranges::stable_sort(items, {}, [](const Item& item) { return item.scope.order; });
   }
 
-  void Draw(Platform::Texture* target, const Rect& view, Vec2 size, Color background) const {
+  void Draw(Platform::Texture* target, const Rect& view, Vec2 size, Color background,
+            DrawnPieces* pieces = nullptr) const {
     for (RenderTexture* texture : textures) {
       const SpriteRef sprite = texture->GetSprite();
       DrawQueue(texture->node())
@@ -34,6 +35,7 @@ class DrawQueue {
     DrawList list(graphics, view, size);
     for (const Item& item : items) {
       list.SetScope(item.scope);
+      if (pieces) list.Record(pieces, &item.drawable->node());
       Protect("drawing", [&] { item.drawable->Draw(list); });
     }
     list.Flush();
@@ -73,7 +75,10 @@ class DrawQueue {
 void DrawScene(Platform::Texture* target) {
   const View& view = PerWorld<View>();
   const Vec2 half = view.WorldSize() / 2.f;
-  DrawQueue(RootNode()).Draw(target, {-half, half}, view.ScreenSize(), kBlack);
+  DrawnPieces& drawn = PerWorld<DrawnPieces>();
+  drawn.pieces.clear();
+  DrawQueue(RootNode())
+      .Draw(target, {-half, half}, view.ScreenSize(), kBlack, drawn.recording ? &drawn : nullptr);
   PerWorld<TextureCache>().EndFrame();
 }
 

@@ -13,6 +13,7 @@
 #include "solitaire/systems/left_hand_system.h"
 #include "solitaire/systems/streak_system.h"
 #include "solitaire/tutorial/heard_lessons.h"
+#include "solitaire/tutorial/tutorial_placement.h"
 #include "solitaire/tutorial/tutorial_system.h"
 
 namespace Quindle {
@@ -93,6 +94,8 @@ void BoosterTips::Explain(const Ref<Button>& button, std::string_view lesson,
                           const char* text_key) {
   TutorialHelper::StartButtonTutorial(button, Localize(text_key), {0, 0}, Direction::kUp, {0, 0},
                                       [lesson] { HeardLessons::Hear(lesson); });
+  // The player reads the field beside it for a way on.
+  PlaceTipClear(*board, {TutorialSubject::Rectangle(button->node())});
 }
 
 }  // namespace Quindle

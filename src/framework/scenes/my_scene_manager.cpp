@@ -7,12 +7,13 @@
 #include "framework/helpers/top_node.h"
 #include "framework/input/escape_input_helper.h"
 #include "framework/scenes/background_helper.h"
+#include "framework/scenes/scene_orders.h"
 
 namespace Lumbrix {
 namespace {
 
-constexpr int kOrdersPerLayer = 2500;
-constexpr int kOrdersPerScene = 300;
+constexpr int kOrdersPerLayer = SceneOrders::kPerLayer;
+constexpr int kOrdersPerScene = SceneOrders::kPerScene;
 // A scene that takes the top one's place on screen stays close above it, so that the dimmer does
 // not jump over the one that is leaving.
 constexpr int kOrderOverPopup = 10;

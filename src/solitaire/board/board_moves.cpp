@@ -12,6 +12,7 @@
 #include "solitaire/systems/poker_collider.h"
 #include "solitaire/systems/right_hand_system.h"
 #include "solitaire/systems/streak_system.h"
+#include "solitaire/tutorial/tutorial_placement.h"
 #include "solitaire/tutorial/tutorial_system.h"
 
 namespace Quindle {
@@ -123,6 +124,8 @@ void SolitaireBoard::ExplainRefusalOverWild() {
   Node& pile = right_hand_system->node();
   TutorialHelper::StartHightLight(pile, Localize("wild_hand_message"), pile.WorldPosition(),
                                   kWildHintSize, {0, 0});
+  // It asks for a card to be played: those that can stay in sight.
+  PlaceTipClear(*this, {});
 }
 
 Ref<Poker> SolitaireBoard::NextHandPoker() {

@@ -5,6 +5,10 @@
 #include <functional>
 
 #include "engine/clips/clip_player.h"
+#include "flow/tutorials/tutorial_overlay.h"
+#include "framework/scenes/base_scene.h"
+#include "solitaire/pokers/poker.h"
+#include "solitaire/solitaire_board.h"
 
 namespace Quindle {
 namespace {
@@ -43,6 +47,56 @@ bool Clear(const Node& dialog, const std::vector<TutorialSubject>& subjects) {
   return InWindow(dialog) && !CoversAny(dialog, subjects);
 }
 
+// What does not change as a dialog of one scale is tried at one place after another: the room that
+// each of its parts takes, all the way it sways, and where the subjects lie as large as they swell.
+// Working out the parts' sway samples their motion, which is most of the cost of a place.
+class Candidates {
+ public:
+  Candidates(Node& dialog, Vec3 at, const std::vector<TutorialSubject>& subjects)
+      : dialog(dialog),
+        subjects(subjects),
+        at(at),
+        window(dialog.Parent()->LocalRect()),
+        parts(SeenParts(dialog)) {
+    for (const TutorialSubject& subject : subjects) {
+      if (const std::optional<TurnedBox> box = subject.LargestWorldBox()) seen.push_back(*box);
+    }
+  }
+
+  // With the dialog moved from where the parts were measured to `place`.
+  bool ClearAt(Vec3 place) const {
+    // The sprites of a marker lie in their own spaces, which move with it.
+    if (dialog.LocalRect().Size() == Vec2(0)) {
+      dialog.SetLocalPosition(place);
+      return Clear(dialog, subjects);
+    }
+    const Vec2 offset(place - at);
+    for (TutorialSubject part : parts) {
+      part.center += offset;
+      const Vec2 low = part.center - part.half_extents;
+      const Vec2 high = part.center + part.half_extents;
+      if (glm::any(glm::lessThan(low, window.min)) ||
+          glm::any(glm::greaterThan(high, window.max))) {
+        return false;
+      }
+      const std::optional<TurnedBox> box = part.WorldBox();
+      if (!box) continue;
+      for (const TurnedBox& subject : seen) {
+        if (box->Overlaps(subject)) return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  Node& dialog;
+  const std::vector<TutorialSubject>& subjects;
+  Vec3 at;
+  Rect window;
+  std::vector<TutorialSubject> parts;
+  std::vector<TurnedBox> seen;
+};
+
 // Below the target, turned anticlockwise by `degrees` about it.
 Vec2 Below(float degrees) {
   const float radians = glm::radians(degrees);
@@ -77,11 +131,15 @@ float PlaceClear(Node& dialog, Vec3 wanted, const std::vector<TutorialSubject>& 
     for (const float scale : kDialogScales) {
       if (scale > largest) continue;
       ScaleParts(dialog, scale);
+      dialog.SetLocalPosition(wanted);
+      const Candidates candidates(dialog, wanted, subjects);
       for (const float aside : kAsides) {
         for (float shift = 0; shift <= reach; shift += kHeightStep) {
           for (const float sign : {1.f, -1.f}) {
-            dialog.SetLocalPosition(wanted + Vec3(aside, sign * shift, 0));
-            if (Clear(dialog, subjects)) return void(taken = scale);
+            const Vec3 place = wanted + Vec3(aside, sign * shift, 0);
+            if (!candidates.ClearAt(place)) continue;
+            dialog.SetLocalPosition(place);
+            return void(taken = scale);
           }
         }
       }
@@ -105,6 +163,21 @@ void TurnClear(Node& hand, Vec2 target, float distance, float bob,
     }
   }
   TurnedClear(hand, target, distance, bob, 0, {});
+}
+
+void PlaceTipClear(const SolitaireBoard& board, std::vector<TutorialSubject> also) {
+  const std::vector<Ref<TutorialOverlay>> tips =
+      board.play_scene->node().AllInChildren<TutorialOverlay>();
+  const Ref<Node> dialog =
+      tips.empty() ? nullptr : tips.back()->node().TryFind("tutorial_dialog_ui");
+  if (!dialog) return;
+  std::vector<TutorialSubject> subjects = TutorialSubject::Counters(board);
+  for (const Ref<Poker>& poker : board.top_desk_pokers) {
+    if (poker->card_config.front) subjects.push_back(TutorialSubject::Card(*poker));
+  }
+  if (auto top = TutorialSubject::PileTop(board)) subjects.push_back(std::move(*top));
+  std::ranges::move(also, std::back_inserter(subjects));
+  PlaceClear(*dialog, dialog->LocalPosition(), subjects);
 }
 
 }  // namespace Quindle

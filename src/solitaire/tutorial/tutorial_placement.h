@@ -15,6 +15,10 @@ float PlaceClear(Node& dialog, Vec3 wanted, const std::vector<TutorialSubject>& 
                  float largest = 1);
 // Gives a dialog's parts, and so its text, that size, as PlaceClear does.
 void ScaleDialog(Node& dialog, float scale);
+// The same for the dialog of the newest tip on the board's screen, which a stuck player reads
+// beside the field: every free face-up card, the pile's top card, the counters and `also` stay in
+// sight.
+void PlaceTipClear(const SolitaireBoard& board, std::vector<TutorialSubject> also);
 
 // Turns a hand that points at a card about the card, from straight below towards its sides, until
 // neither it nor the way it bobs lies over the subjects. Where no turn will do, it points from

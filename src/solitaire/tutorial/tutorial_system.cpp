@@ -25,8 +25,8 @@ namespace {
 
 using namespace TutorialType;
 
-constexpr float kWatchDelay = 0.5f;  // the card has turned over by then
-constexpr int kOverDialogOrder = 2806;
+constexpr float kWatchDelay = 0.5f;                 // the card has turned over by then
+constexpr const char* kNextStep = "the next step";  // the errand that takes it, at rest
 constexpr float kDarkBackground = 0.75f;
 constexpr Vec3 kRewardArrowOffset{0, -50, 0};
 constexpr Vec2 kLockHoleSize{300, 300};
@@ -55,15 +55,17 @@ void TutorialSystem::StartTutorial() {
   if (!script.HasNext() && !Presenting()) return TakeNextStep();
   // Each play moves the script on a step; all that come while a dialog is up move it on one.
   steps_due = Presenting() ? std::max(steps_due, 1) : steps_due + 1;
-  solitaire_board->rest->WhenAtRest("the next step", Guard([this] { TakeDueStep(); }));
+  ShowCues();
+  solitaire_board->rest->WhenAtRest(kNextStep, Guard([this] { TakeDueStep(); }));
 }
 
 void TutorialSystem::TakeDueStep() {
   if (steps_due == 0) return;
   --steps_due;
   TakeNextStep();
+  ShowCues();
   if (steps_due > 0) {
-    solitaire_board->rest->WhenAtRest("the next step", Guard([this] { TakeDueStep(); }));
+    solitaire_board->rest->WhenAtRest(kNextStep, Guard([this] { TakeDueStep(); }));
   }
 }
 
@@ -182,7 +184,8 @@ void TutorialSystem::LiftNamedCards(const TutorialConfig& step) {
     named = targets;
     lifted = rising;
     for (size_t i = 0; i < lifted.size(); ++i) {
-      lifted[i]->UpdateZIndex(kOverDialogOrder + static_cast<int>(i) * CardOrder::kStep);
+      const int slot = std::min(static_cast<int>(i), CardOrder::kLiftedSlots - 1);
+      lifted[i]->UpdateZIndex(CardOrder::kOverDialog + slot * CardOrder::kStep);
     }
     dialog_subjects = subjects;
     const Action go_on = Guard([this, done] {
@@ -202,7 +205,9 @@ void TutorialSystem::LightRewardPanel(const TutorialConfig& step) {
   const Ref<Node> panel = solitaire_board->reward_system->node().Find("star_bk");
   if (!panel) return;
   Present([this, step, panel](Action done) {
-    dialog_subjects = {TutorialSubject::Rectangle(*panel)};
+    // The player reads the panel, and the field beside it, which the dialog must not hide either.
+    dialog_subjects = FieldAndCounters();
+    dialog_subjects.push_back(TutorialSubject::Rectangle(*panel));
     TutorialHelper::StartHightLight(panel, step.multi_language(), step.dialog_position,
                                     Direction::kDown, kRewardArrowOffset, Guard([this, done] {
                                       StartTutorial();
@@ -218,7 +223,9 @@ void TutorialSystem::LightFirstLock(const TutorialConfig& step) {
   const Vec2 center = node().LocalToWorld(place) * kPixelsPerUnit;
   const Ref<Node> mask = TutorialHelper::StartHightLight(node(), center, kLockHoleSize);
   const TutorialSubject lock{"the first lock", node(), place, kLockHoleSize / kPixelsPerUnit / 2.f};
-  OpenDialog(step, 0, {lock}, [mask] { mask->Destroy(); });
+  std::vector<TutorialSubject> subjects = FieldAndCounters();
+  subjects.push_back(lock);
+  OpenDialog(step, 0, subjects, [mask] { mask->Destroy(); });
 }
 
 Routine TutorialSystem::UpdateHandPoker(Ref<Poker> hand_poker) {
@@ -308,8 +315,9 @@ void TutorialSystem::Dismissed() {
   ShowCues();
 }
 
-// The message and the hands stay out of sight while a dialog stands or waits.
-void TutorialSystem::ShowCues() { cues.SetShown(!Presenting()); }
+// The message and the hands stay out of sight while a dialog stands or waits, and while the next
+// step waits: they are about the board before the move.
+void TutorialSystem::ShowCues() { cues.SetShown(!Presenting() && steps_due == 0); }
 
 bool TutorialSystem::KeepTap(const Object& tapped, Action replay) {
   if (!KeepsTaps() && kept_taps.empty()) return false;
@@ -325,8 +333,7 @@ bool TutorialSystem::KeepsTaps() const {
   if (dialogs_to_come > 0) return true;
   // A step that shows nothing, such as one that listens for a draw, lets the player play on.
   const TutorialConfig* next = script.Next();
-  return next && DisplayOf(next->tutorial_type) &&
-         solitaire_board->rest->IsWaitingFor("the next step");
+  return next && DisplayOf(next->tutorial_type) && solitaire_board->rest->IsWaitingFor(kNextStep);
 }
 
 // One a frame, each once the one before has been played, as the player's own taps would be.

@@ -50,7 +50,7 @@ class TutorialSystem final : public DelayBehaviour {
   bool AvailableUndo() const;
 
   // Whether something of the tutorial is waiting for the player.
-  bool tutorialing() const { return waiting || Presenting(); }
+  bool tutorialing() const { return waiting || steps_due > 0 || Presenting(); }
   // While the next step or dialog waits for the board at rest, the player's taps on the board wait
   // for it: it comes first, and is about the board the player tapped. A kept tap is played once
   // the step is shown and the screen takes input, and a kept tap is never dropped.

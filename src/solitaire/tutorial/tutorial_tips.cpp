@@ -89,7 +89,8 @@ void TutorialSystem::ExplainStreakBar(std::string_view part, const std::string& 
   waiting = true;
   Present([this, suits, message, dialog_position, arrow_offset, done](Action dismissed) {
     MyAudioHelper::PlaySound("guid_tip");
-    dialog_subjects = {TutorialSubject::Rectangle(*suits)};
+    dialog_subjects = FieldAndCounters();
+    dialog_subjects.push_back(TutorialSubject::Rectangle(*suits));
     TutorialHelper::StartHightLight(suits, message, dialog_position, Direction::kDown, arrow_offset,
                                     Guard([this, done, dismissed] {
                                       waiting = false;
@@ -125,7 +126,7 @@ void TutorialSystem::ShowUndoTip(const Ref<Button>& button, const std::vector<Re
     MyAudioHelper::PlaySound("guid_tip");
     // The tip is about the card that was missed: it stays in sight beside the button, and so does
     // the field it was missed on.
-    dialog_subjects = Field();
+    dialog_subjects = FieldAndCounters();
     dialog_subjects.push_back(TutorialSubject::Rectangle(button->node()));
     for (const Ref<Poker>& poker : missed) {
       if (poker) dialog_subjects.push_back(TutorialSubject::Card(*poker));

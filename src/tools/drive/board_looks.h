@@ -12,6 +12,10 @@ namespace Drive {
 // A lesson's dialog or message over what its step is about, or over a card the player could play
 // (`covered`); tutorial_sight.cpp.
 void RecordHiddenSubjects();
+// The same judged by what the frame drew, against what the board's own state says must stay in
+// sight: a free card's corner, the pile's, the counters and the cards a dialog names (`hidden`);
+// drawn_sight.cpp.
+void RecordHiddenFromSight();
 // A card in flight drawn over what the guide shows on the play screen: a lesson's dialog or
 // message, a tip, or the dark around them (`flown-over`); tutorial_sight.cpp.
 void RecordCardsOverTheGuide();

@@ -26,6 +26,7 @@ constexpr int kFramesBetweenTextChecks = 10;
 void LookAtScreen() {
   RecordUnfitTexts(RootNode());
   RecordHiddenSubjects();
+  RecordHiddenFromSight();
   RecordCardsOverTheGuide();
   RecordCardsLeftAskew();
   RecordCardsUnderCounters();

@@ -72,7 +72,8 @@ void Monkey::GoHome() {
   for (double quiet = 0; quiet < kQuietAtHomeSeconds; waited += kLongestPause) {
     if (waited > kLongestWayHomeSeconds) {
       throw Failure(IsOnHub() ? "the hub's popup queue never goes on" + Unrest(driver)
-                              : "there is no way from " + TopScreen().Name() + " to the hub");
+                              : "there is no way from " + TopScreen().Name() + " to the hub" +
+                                    Unrest(driver));
     }
     const bool at_rest = driver.BusyReason().empty() && !Quindle::MyStackHelper::HasStack();
     quiet = IsOnHub() && at_rest ? quiet + kLongestPause : 0;

@@ -69,6 +69,22 @@ TEST_F(BoardRestTest, WhatWaitsForTheBoardWaitsForEverythingUnderWay) {
   EXPECT_FALSE(MissedRest());
 }
 
+// The last card of a tall board's lowest screen sends its marker to the badge, whose landing
+// scrolls the board up to the next screen: what waits sees the board only once it is there.
+TEST_F(BoardRestTest, WhatWaitsWaitsForTheScrollThatALandingMarkerStarts) {
+  CardConfig upper = Card(9, 0);
+  upper.board_group = 1;
+  upper.position.y += 10.8f;
+  Deal({Card(6, 0), upper}, {5});
+  RunFor(1);
+  Play(0);
+  float board_y = 0;
+  board->rest->WhenAtRest("test", [&] { board_y = board->node().LocalPosition().y; });
+  RunFor(6);
+  EXPECT_FLOAT_EQ(board_y, -10.8f);
+  EXPECT_FALSE(MissedRest());
+}
+
 TEST_F(BoardRestTest, AHoldTakenDuringTheWaitKeepsItWaitingUntilReleased) {
   Deal(Row({5, 6}), {4});
   RunFor(1);

@@ -13,6 +13,7 @@
 #include "solitaire/systems/right_hand_system.h"
 #include "solitaire/systems/streak_system.h"
 #include "tools/drive/command.h"
+#include "tools/drive/screens.h"
 
 namespace Drive {
 namespace {
@@ -165,9 +166,12 @@ bool BoardScrolls(Driver&) {
 DRIVE_BUSY(BoardScrolls, "the board is scrolling");
 
 // A dialog or tip that waits for the board at rest is about to open; the player is not held back.
+// Under another screen, such as the store, the board waits until it is back.
 bool BoardWaits(Driver&) {
   const Ref<SolitaireBoard> board = PerWorld<LatestLevel>().board;
-  return board && board->rest->IsWaiting() && !board->rest->IsPaused();
+  return board && board->node().IsActiveInHierarchy() &&
+         TopScreen().InChildren<SolitaireBoard>() == board && board->rest->IsWaiting() &&
+         !board->rest->IsPaused();
 }
 DRIVE_BUSY(BoardWaits, "a dialog or tip waits for the board to be at rest");
 
