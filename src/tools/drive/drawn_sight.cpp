@@ -27,6 +27,7 @@
 #include "solitaire/systems/streak_system.h"
 #include "solitaire/tutorial/tutorial_system.h"
 #include "tools/drive/board_looks.h"
+#include "tools/drive/screens.h"
 
 namespace Drive {
 namespace {
@@ -232,6 +233,8 @@ void RecordHiddenFromSight() {
   const Ref<SolitaireBoard> board = PerWorld<LatestLevel>().board;
   if (!board || !board->play_scene || !board->tutorial_system) return;
   if (board->play_scene->node().Get<AIPlayerBase>() || !IsAtRest(*board)) return;
+  // Under another screen the guide is out of sight too; she is judged again once it goes.
+  if (&TopScreen() != &board->play_scene->node()) return;
   if (GuideRoots(*board).empty()) return;
   const std::vector<DrawnPieces::Piece>& pieces = DrawNow();
   const std::vector<InSight> in_sight = MustStayInSight(*board, pieces);
