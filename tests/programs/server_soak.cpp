@@ -129,10 +129,10 @@ class RawConnection {
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
     sockaddr_in from{.sin_family = AF_INET};
     inet_pton(AF_INET, source, &from.sin_addr);
-    bind(socket_, reinterpret_cast<sockaddr*>(&from), sizeof from);
+    const bool bound = bind(socket_, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0;
     sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port)};
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    connected_ = connect(socket_, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+    connected_ = bound && connect(socket_, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
   }
   RawConnection(RawConnection&& other) noexcept
       : socket_(std::exchange(other.socket_, -1)), connected_(other.connected_) {}
