@@ -21,3 +21,10 @@ fails 'tap no/such/node' 'no active node'
 fails 'expect /app "quit"' 'it is "running"'
 fails 'expect /nothing null' 'holds nothing there'
 fails 'until no_scene' 'after 60 s'
+
+# A lesson's switches or script that are there must be JSON, as the game holds them to it.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp "$(dirname "$0")/../play/level/lesson.json" "$scratch/lesson.json"
+echo '{"undo_tutorial": tru}' >"$scratch/lesson_config.json"
+fails "lesson $scratch/lesson.json" 'the _config.json file is not JSON: parse error at line 1'

@@ -20,6 +20,17 @@ std::optional<std::string> ReadCompanion(std::filesystem::path layout, std::stri
   return Platform::ReadFile(layout.replace_extension() += suffix);
 }
 
+// The same, which must be JSON when it is there, as the game would have it.
+std::optional<JsonValue> ReadJsonCompanion(const std::filesystem::path& layout,
+                                           std::string_view suffix) {
+  const std::optional<std::string> text = ReadCompanion(layout, suffix);
+  if (!text) return std::nullopt;
+  std::string problem;
+  std::optional<JsonValue> json = JsonValue::Parse(*text, &problem);
+  if (!json) throw Failure(fmt::format("the {} file is not JSON: {}", suffix, problem));
+  return json;
+}
+
 SolitaireStart ReadLevel(const std::filesystem::path& layout, Arguments& arguments) {
   const std::optional<std::string> text = Platform::ReadFile(layout);
   if (!text) throw Failure("cannot read " + layout.string());
@@ -71,8 +82,9 @@ DRIVE_COMMAND(JackpotLevel, "jackpot-level", "PRIZE FILE [BET]: the same with a 
 void Lesson(Driver& driver, Arguments& arguments) {
   const std::filesystem::path layout = driver.FindFile(arguments.Word());
   SolitaireStart start = ReadLevel(layout, arguments);
+  ReadJsonCompanion(layout, ".xlsx.json");
   start.tutorial_content = ReadCompanion(layout, ".xlsx.json").value_or("");
-  if (const auto switches = JsonValue::Parse(ReadCompanion(layout, "_config.json").value_or(""))) {
+  if (const auto switches = ReadJsonCompanion(layout, "_config.json")) {
     JsonFields fields(&*switches);
     start.Bind(fields);
   }
