@@ -2,8 +2,9 @@
 # Random input from saves part-way into the campaign, day after day. A day is a number of bouts of
 # four seconds' random input, each of which has to end on a quiet hub, and then a day away. Even
 # seeds add mishaps and restarts, and seeds that five divides have frames as uneven as a real
-# window's. Prints the moves that each screen had, the sounds played, and the command that repeats a
-# run that failed.
+# window's. Prints the moves that each screen had, the sounds played, each spell of 10 s or more in
+# which the screen took no input with what was under way, and the command that repeats a run that
+# failed.
 # Usage: campaign_monkey_test.sh BUILD_FOLDER DAYS BOUTS_A_DAY JOBS RUN...
 # A RUN is SAVE:SEED or SAVE:FIRST-LAST, with SAVE a file of play/soak/ without its .steps, or "each"
 # for the saves below in turn, by seed.
@@ -46,12 +47,14 @@ commands() {
 export -f commands
 
 run() {
-  commands "$1" "$2" | "$drive" --seed "$2" --optional "$play/optional.txt" ||
+  set -o pipefail
+  commands "$1" "$2" | "$drive" --seed "$2" --optional "$play/optional.txt" |
+    sed -u "s/^long-spell: /long-spell: $1:$2 /" ||
     { echo "run $1:$2 failed; repeat it with: $this BUILD $days $bouts 1 $1:$2" >&2 && return 1; }
 }
 export -f run
 
 list_runs "$@" | xargs -P "$jobs" -L 1 bash -c 'run "$@"' run |
-  awk '/^screen:/ { moves[$2] += $3 } /^sound:/ { sounds[$2] = 1 }
+  awk '/^screen:/ { moves[$2] += $3 } /^sound:/ { sounds[$2] = 1 } /^long-spell:/ { print }
     END { for (screen in moves) print screen, moves[screen]; for (key in sounds) print "sound:", key }' |
   sort

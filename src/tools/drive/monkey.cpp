@@ -181,9 +181,15 @@ void Monkey::TypeConfirmation() {
 
 void Monkey::Pause(double seconds) {
   const bool was_busy = !driver.BusyReason().empty();
+  const bool was_locked = LockedSpells::IsLocked(driver);
   driver.RunFor(seconds);
   const std::string reason = driver.BusyReason();
   busy_seconds = was_busy && !reason.empty() ? busy_seconds + seconds : 0;
+  if (was_locked && LockedSpells::IsLocked(driver)) {
+    spells.Locked(seconds);
+  } else {
+    spells.Over();
+  }
   if (busy_seconds > kStuckSeconds) {
     throw Failure(fmt::format("for {} s on {}, {}", kStuckSeconds, TopScreen().Name(), reason));
   }

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "platform/random.h"
 #include "tools/drive/casual_player.h"
+#include "tools/drive/locked_spells.h"
 
 namespace Drive {
 
@@ -26,6 +27,7 @@ class Monkey {
 
   // How many moves each screen has had.
   const std::map<std::string, int>& Visits() const { return visits; }
+  const LockedSpells& Spells() const { return spells; }
 
   // Lets it press the back key on the hub, which leads out of the game and so to a new start.
   bool may_quit = false;
@@ -59,6 +61,7 @@ class Monkey {
   // Has been on its way home for long.
   bool impatient = false;
   double busy_seconds = 0;
+  LockedSpells spells;
   std::map<std::string, int> visits;
   std::map<std::string, int> taps_by_control;
 };

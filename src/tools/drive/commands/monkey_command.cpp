@@ -70,6 +70,7 @@ void RunMonkey(Driver& driver, Arguments& arguments) {
   for (const auto& [screen, moves] : monkey.Visits()) {
     if (!screen.empty()) fmt::print("screen: {} {}\n", screen, moves);
   }
+  for (const std::string& spell : monkey.Spells().LongOnes()) fmt::print("long-spell: {}\n", spell);
 }
 DRIVE_COMMAND(RunMonkey, "monkey",
               "SECONDS [rough] [restarts] [drawn]: seeded random input that ends on the hub; "
