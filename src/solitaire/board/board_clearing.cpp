@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/scoped_count.h"
 #include "framework/effects/motion.h"
 #include "framework/scenes/input_lock.h"
@@ -94,14 +96,21 @@ Routine SolitaireBoard::OpenAllTopPokersBuffer() {
     co_return;
   }
   step_buffer_system.AppendBuffer<PokerOpenStepBuffer>(uncovered);
-  // Through the pauses between one card's turn and the next too.
-  const Motion::Token opening = Motion::Begin("cards being uncovered");
+  // Through the pauses between one card's turn and the next too. Each card's part is a motion of
+  // its own, begun before the last one ends: however many cards a move uncovers, the board is
+  // only stuck when one of them is.
+  const auto next_part = [] { return Motion::Begin("cards being uncovered"); };
+  Motion::Token opening = next_part();
   {
     const InputLock lock(*this);
     // Counted across the frames between two cards too.
     const ScopedCount revealing(revealing_pokers);
-    for (const Ref<Poker>& poker : uncovered) co_await Reveal(poker);
+    for (const Ref<Poker>& poker : uncovered) {
+      opening = next_part();
+      co_await Reveal(poker);
+    }
   }
+  opening = next_part();
   co_await OpenAllTopPokers(uncovered);
 }
 
@@ -118,7 +127,8 @@ std::vector<Ref<Poker>> SolitaireBoard::MarkUncovered() {
 Routine SolitaireBoard::Reveal(Ref<Poker> poker) {
   if (!IsOnDesk(*poker)) co_return;  // taken away while it waited for its turn
   const ScopedCount revealing(revealing_pokers);
-  const Motion::Token acting = Motion::Begin("a card's reveal");
+  const Motion::Token acting =
+      Motion::Begin(fmt::format("a {} card's reveal", poker->card_config.card_type));
   assist_system.StartDeskVisable(*poker);
   co_await poker->StartDeskVisable();
 }

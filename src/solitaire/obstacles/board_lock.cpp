@@ -133,7 +133,7 @@ void BoardLock::LayOutItems() {
 }
 
 Routine BoardLock::LockRunning(Ref<SolitaireBoard> board) {
-  const DisableSystem::Hold hold = board->disable_system->HoldAll();
+  const DisableSystem::Hold hold = board->disable_system->HoldAll("a lock opening");
   for (const Ref<Node>& bar : lock_slipts) bar->SetActive(false);
   MyAudioHelper::PlaySound("remove_straw");
   for (const Ref<SpriteRenderer>& cloud : lock_clouds) {

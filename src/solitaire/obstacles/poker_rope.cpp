@@ -69,7 +69,7 @@ Routine PokerRope::EatPoker(Ref<Poker> poker) {
   const std::vector<Ref<Poker>> pokers = std::exchange(rope_pokers, {});
   board->step_buffer_system.AppendBuffer<RopeDestoryBuffer>(*this, pokers);
   {
-    const DisableSystem::Hold hold = board->disable_system->HoldAll();
+    const DisableSystem::Hold hold = board->disable_system->HoldAll("a rope giving way");
     for (const Ref<Poker>& companion : pokers) {
       // A card that has just been uncovered may be about to take this one, or to leave by itself.
       if (board->IsRevealing()) co_await Until([this] { return !board->IsRevealing(); });

@@ -43,7 +43,7 @@ void RocketPoker::StartHandVisable() {
 
 Routine RocketPoker::WindmillRunning() {
   const InputLock lock(*this);
-  const DisableSystem::Hold hold = solitaire_board->disable_system->HoldAll();
+  const DisableSystem::Hold hold = solitaire_board->disable_system->HoldAll("a rocket's run");
   UpdateZIndex(CardOrder::kUnderScreen);
   co_await PlayLaunch();
 

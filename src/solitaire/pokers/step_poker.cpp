@@ -40,7 +40,7 @@ Routine StepPoker::StartDeskVisable() {
 Routine StepPoker::StartRandomPokers(int remain_number) {
   if (!solitaire_board->DestoryDeskLogicPoker(*this)) co_return;
   solitaire_board->step_buffer_system.AppendBuffer<PokerDestoryBuffer>(*this);
-  const DisableSystem::Hold hold = solitaire_board->disable_system->HoldAll();
+  const DisableSystem::Hold hold = solitaire_board->disable_system->HoldAll("a step card's cards");
   duration = kBeatTime;
   const Ref<Node> hurry_button = CreateHurryButton();
   co_await TakeStage(kStageScale);

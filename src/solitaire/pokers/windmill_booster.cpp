@@ -47,7 +47,7 @@ void WindmillBooster::StartLogic(SolitaireBoard& solitaire_board) {
 
 Routine WindmillBooster::LoopLogic() {
   const InputLock lock(*this);
-  const DisableSystem::Hold hold = board->disable_system->HoldAll();
+  const DisableSystem::Hold hold = board->disable_system->HoldAll("the windmill");
   const std::vector<Ref<Poker>> visible = board->top_desk_pokers;
   std::vector<Ref<Poker>> selected = visible;
   std::erase_if(selected, [this](const Ref<Poker>& poker) { return !CanSweep(poker); });

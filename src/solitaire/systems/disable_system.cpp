@@ -12,9 +12,8 @@ void DisableSystem::Disable(float duration) {
   DisableUndo(duration);
 }
 
-DisableSystem::Hold DisableSystem::HoldAll() const {
-  return std::make_shared<const std::pair<Hold, Motion::Token>>(
-      holds, Motion::Begin("a hold on the board"));
+DisableSystem::Hold DisableSystem::HoldAll(std::string_view what) const {
+  return std::make_shared<const std::pair<Hold, Motion::Token>>(holds, Motion::Begin(what));
 }
 
 void DisableSystem::Block(float& timer, float duration) {

@@ -11,9 +11,10 @@ namespace Quindle {
 class DisableSystem final : public Component {
  public:
   // Blocks all four for as long as it exists: for a chain of events whose length is not known.
-  // Keep it in the routine that plays the chain, so that it ends with the routine's host.
+  // Keep it in the routine that plays the chain, so that it ends with the routine's host. `what`
+  // names the chain, as the log and the soaks do.
   using Hold = std::shared_ptr<const void>;
-  [[nodiscard]] Hold HoldAll() const;
+  [[nodiscard]] Hold HoldAll(std::string_view what = "a hold on the board") const;
   // Lets go of every hold taken so far: a level that is being left keeps nobody waiting for what
   // is still moving on it.
   void ReleaseHolds() { holds = std::make_shared<char>(); }

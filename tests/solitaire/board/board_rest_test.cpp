@@ -1,9 +1,12 @@
 #include "solitaire/board/board_rest.h"
 
+#include "data/my_statistics_helper.h"
 #include "engine/core/misses.h"
 #include "flow/tutorials/tutorial_helper.h"
+#include "flow/tutorials/tutorial_overlay.h"
 #include "framework/effects/motion.h"
 #include "solitaire/board/card_flights.h"
+#include "solitaire/tutorial/tutorial_placement.h"
 #include "solitaire/tutorial/tutorial_system.h"
 #include "support/board_test.h"
 
@@ -101,6 +104,21 @@ TEST_F(BoardRestTest, AHoldTakenDuringTheWaitKeepsItWaitingUntilReleased) {
   EXPECT_GE(waited, 2);
 }
 
+// Each card that a move uncovers acts in turn, and two jackpot cards together take longer than the
+// patience, which is for one card's reveal: the board was busy all that time, not stuck.
+TEST_F(BoardRestTest, CardsUncoveredTogetherAreWaitedForHoweverLongTheyTakeInAll) {
+  MyStatisticsHelper::SetBool("jackpot_tutorial", true);
+  start.jackpot = 500;
+  Deal({Card(500, -1, 2, kJackpotCard), Card(500, 1, 2, kJackpotCard), Card(2, 0), Card(9, 6)},
+       {1, 20});
+  RunFor(1);
+  Tap(Vec2(board->node().LocalToWorld(pokers[2]->card_config.position)) * kPixelsPerUnit);
+  const double waited = Wait();
+  EXPECT_GT(waited, BoardRest::kPatience);
+  EXPECT_FALSE(MissedRest());
+  EXPECT_EQ(board->play_coins_system.extra_coins, 1000) << "both jackpots have paid";
+}
+
 TEST_F(BoardRestTest, AStuckMotionIsWaitedForNoLongerThanThePatienceAndIsAMiss) {
   Deal(Row({5, 6}), {4});
   RunFor(1);
@@ -149,6 +167,72 @@ TEST_F(BoardRestTest, ATapWhileALessonsDialogWaitsIsPlayedAfterIt) {
   EXPECT_FALSE(TutorialHelper::IsShowing(*scene));
   EXPECT_THAT(Foundation(), ElementsAre(4, 5, 6));
   EXPECT_FALSE(MissedRest());
+}
+
+// A lesson's draw step takes one draw. A second tap on the pile while the next step waits is kept
+// for it, which forbids drawing, and not taken for the move that it asks for.
+TEST_F(BoardRestTest, ASecondDrawInADrawStepIsNotTakenForTheNextStepsMove) {
+  start.tutorial_content = R"([{"tutorial_type": "提示切换手牌", "contents": {"英语": "Draw!"}},
+      {"tutorial_type": "禁止切换手牌"},
+      {"tutorial_type": "强制点击桌面牌", "contents": {"英语": "The queen!"}},
+      {"tutorial_type": "结束语", "contents": {"英语": "Well done!"}}])";
+  Deal(Row({12, 7}), {4, 11, 2});
+  RunFor(1);
+  // Once the pile takes a tap again, while the card drawn is still in the air.
+  for (int tap = 0; tap < 2; ++tap) {
+    Tap(*scene->node().Find("normal_canvas/left_hand"));
+    RunFor(0.32);
+  }
+  RunFor(2);
+  EXPECT_THAT(Foundation(), ElementsAre(4, 11));
+  Play(0);
+  RunUntil([&] { return TutorialHelper::IsShowing(*scene); });
+  EXPECT_THAT(Foundation(), ElementsAre(4, 11, 12)) << "the queen's step was there to play";
+}
+
+// What would catch the player's own tap holds back a kept one too: here a tip that opens in the
+// frame the lesson's dialog goes, before the kept tap's turn.
+TEST_F(BoardRestTest, AKeptTapWaitsForATipThatOpensBeforeItsTurn) {
+  start.tutorial_content = R"([{"tutorial_type": "不带箭头强制点击桌面牌"},
+      {"tutorial_type": "结束语", "contents": {"英语": "Well done!"}}])";
+  Deal(Row({5, 6, 9}), {4});
+  RunFor(1);
+  Play(0);
+  RunFor(0.4);
+  Tap(Vec2(board->node().LocalToWorld(pokers[1]->card_config.position)) * kPixelsPerUnit);
+  RunUntil([&] { return TutorialHelper::IsShowing(*scene); });
+  RunFor(kOpeningTime);
+
+  scene->node().InChildren<TutorialOverlay>()->Finish();
+  TutorialHelper::StartDialog(scene, nullptr, "A tip", Vec3(0), 0);
+  RunFor(2);
+  EXPECT_THAT(Foundation(), ElementsAre(4, 5)) << "the tip catches it";
+  Tap(Vec2(0, 0));
+  RunFor(2);
+  EXPECT_FALSE(TutorialHelper::IsShowing(*scene));
+  EXPECT_THAT(Foundation(), ElementsAre(4, 5, 6));
+}
+
+// A board that moves while a dialog stands, as one does that scrolls to its next screen, may carry
+// a card under it: the dialog is placed again, clear of where the card lies now.
+TEST_F(BoardRestTest, ADialogIsPlacedAgainWhenTheBoardMovesUnderIt) {
+  start.tutorial_content = R"([{"tutorial_type": "欢迎文字", "contents": {"英语": "Hello!"}}])";
+  Deal(Row({5, 6, 9}), {4});
+  RunUntil([&] { return TutorialHelper::IsShowing(*scene); });
+  RunFor(kOpeningTime);
+  const Ref<Node> dialog =
+      scene->node().InChildren<TutorialOverlay>()->node().Find("tutorial_dialog_ui");
+  const TutorialSubject card = TutorialSubject::Card(*pokers[1]);
+  ASSERT_FALSE(CoversAny(*dialog, {card}));
+
+  // The card's corner to where the dialog's middle is.
+  const Vec3 corner = card.space->LocalToWorld(Vec3(card.center, 0));
+  const Vec3 middle = dialog->Parent()->LocalToWorld(dialog->LocalPosition());
+  board->node().SetWorldPosition(board->node().WorldPosition() + Vec3(0, middle.y - corner.y, 0));
+  ASSERT_TRUE(CoversAny(*dialog, {TutorialSubject::Card(*pokers[1])})) << "the card is under it";
+  Step();
+  EXPECT_FALSE(CoversAny(*dialog, {TutorialSubject::Card(*pokers[1])}));
+  EXPECT_TRUE(TutorialHelper::IsShowing(*scene));
 }
 
 }  // namespace
