@@ -41,7 +41,7 @@ void TutorialCues::PointAtCard(const Poker& poker, std::vector<TutorialSubject> 
   const Vec2 target(poker.card_config.position);
   const Ref<Node> hand = pointers.emplace_back(CreateMarker("tutorial_poker_1", Vec3(target, 0)));
   DrawOverFlights(*hand);
-  TurnClear(*hand, target, kMarkerDistance, kBobDistance, keep_clear);
+  TurnClear(*hand, target, kMarkerDistance, kBobDistance, poker.card_config.angle, keep_clear);
   Bob(*hand, glm::normalize(hand->LocalPosition() - Vec3(target, 0)));
 }
 

@@ -3,10 +3,14 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "engine/clips/clip_player.h"
+#include "engine/ui/button.h"
+#include "flow/tutorials/tutorial_arrow.h"
 #include "flow/tutorials/tutorial_overlay.h"
 #include "framework/scenes/base_scene.h"
+#include "framework/scenes/ui_canvas.h"
 #include "solitaire/pokers/poker.h"
 #include "solitaire/solitaire_board.h"
 
@@ -114,6 +118,46 @@ bool TurnedClear(Node& hand, Vec2 target, float distance, float bob, float degre
   return bobs_clear && !CoversAny(hand, subjects);
 }
 
+constexpr std::array kArrowSides{Direction::kUp, Direction::kLeft, Direction::kRight,
+                                 Direction::kDown};
+
+bool Contains(const Rect& outer, const Rect& inner) {
+  return glm::all(glm::greaterThanEqual(inner.min, outer.min)) &&
+         glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+bool CoversNone(const TutorialSubject& part, const std::vector<TutorialSubject>& subjects) {
+  const std::optional<TurnedBox> box = part.WorldBox();
+  return std::ranges::none_of(subjects, [&](const TutorialSubject& subject) {
+    const std::optional<TurnedBox> seen = subject.LargestWorldBox();
+    return box && seen && box->Overlaps(*seen);
+  });
+}
+
+bool Related(const Node& a, const Node& b) {
+  for (const Node* step = &a; step; step = step->Parent().Get()) {
+    if (step == &b) return true;
+  }
+  for (const Node* step = &b; step; step = step->Parent().Get()) {
+    if (step == &a) return true;
+  }
+  return false;
+}
+
+// The buttons of the screen under the overlay but the one that an arrow points at.
+std::vector<TutorialSubject> OtherControls(const Node& overlay, const Node* pointed_at) {
+  std::vector<TutorialSubject> controls;
+  const Ref<BaseScene> screen = overlay.InParents<BaseScene>();
+  const Ref<UICanvas> canvas = screen ? screen->GetUICanvas() : nullptr;
+  if (!canvas) return controls;
+  for (const Ref<Button>& button : canvas->node().AllInChildren<Button>()) {
+    Node& node = button->node();
+    if (!node.IsActiveInHierarchy() || (pointed_at && Related(node, *pointed_at))) continue;
+    controls.push_back(TutorialSubject::Rectangle(node));
+  }
+  return controls;
+}
+
 // Its idle motion would otherwise put the parts back where they stood.
 void Rearrange(Node& dialog, const std::function<void()>& change) {
   if (const Ref<ClipPlayer> clip = dialog.Get<ClipPlayer>()) return clip->Rearrange(change);
@@ -155,14 +199,14 @@ void ScaleDialog(Node& dialog, float scale) {
   Rearrange(dialog, [&] { ScaleParts(dialog, scale); });
 }
 
-void TurnClear(Node& hand, Vec2 target, float distance, float bob,
+void TurnClear(Node& hand, Vec2 target, float distance, float bob, float facing,
                const std::vector<TutorialSubject>& subjects) {
   for (float turn = 0; turn <= kSteepestTurn; turn += kTurnStep) {
     for (const float degrees : {turn, -turn}) {
-      if (TurnedClear(hand, target, distance, bob, degrees, subjects)) return;
+      if (TurnedClear(hand, target, distance, bob, facing + degrees, subjects)) return;
     }
   }
-  TurnedClear(hand, target, distance, bob, 0, {});
+  TurnedClear(hand, target, distance, bob, facing, {});
 }
 
 void PlaceTipClear(const SolitaireBoard& board, std::vector<TutorialSubject> also) {
@@ -171,13 +215,48 @@ void PlaceTipClear(const SolitaireBoard& board, std::vector<TutorialSubject> als
   const Ref<Node> dialog =
       tips.empty() ? nullptr : tips.back()->node().TryFind("tutorial_dialog_ui");
   if (!dialog) return;
-  std::vector<TutorialSubject> subjects = TutorialSubject::Counters(board);
+  std::vector<TutorialSubject> subjects;
   for (const Ref<Poker>& poker : board.top_desk_pokers) {
     if (poker->card_config.front) subjects.push_back(TutorialSubject::Card(*poker));
   }
   if (auto top = TutorialSubject::PileTop(board)) subjects.push_back(std::move(*top));
+  // The arrow points at a button or a counter, and keeps clear of the cards.
+  if (auto arrow = TurnArrowClear(tips.back()->node(), subjects)) subjects.push_back(*arrow);
+  std::ranges::copy(TutorialSubject::Counters(board), std::back_inserter(subjects));
   std::ranges::move(also, std::back_inserter(subjects));
   PlaceClear(*dialog, dialog->LocalPosition(), subjects);
+}
+
+std::optional<TutorialSubject> TurnArrowClear(Node& overlay,
+                                              const std::vector<TutorialSubject>& subjects) {
+  const Ref<TutorialArrow> arrow = overlay.InChildren<TutorialArrow>();
+  if (!arrow || !arrow->node().Parent()) return std::nullopt;
+  Node& space = *arrow->node().Parent();
+  const auto room_from = [&](Direction side) -> std::optional<TutorialSubject> {
+    const std::optional<Rect> room = arrow->Room(side);
+    if (!room) return std::nullopt;
+    return TutorialSubject{"the arrow", space, room->Center(), room->Size() * 0.5f};
+  };
+  std::vector<Direction> sides{arrow->Wanted()};
+  std::ranges::remove_copy(kArrowSides, std::back_inserter(sides), arrow->Wanted());
+  // Clear of the other buttons too where it can be, and of the subjects at least.
+  std::vector<TutorialSubject> and_controls = subjects;
+  std::ranges::move(OtherControls(overlay, arrow->Target().Get()),
+                    std::back_inserter(and_controls));
+  for (const std::vector<TutorialSubject>* clear_of : {&std::as_const(and_controls), &subjects}) {
+    for (const Direction side : sides) {
+      const std::optional<TutorialSubject> room = room_from(side);
+      if (!room || !Contains(space.LocalRect(), {room->center - room->half_extents,
+                                                 room->center + room->half_extents})) {
+        continue;
+      }
+      if (!CoversNone(*room, *clear_of)) continue;
+      arrow->Turn(side);
+      return room;
+    }
+  }
+  arrow->Turn(arrow->Wanted());
+  return room_from(arrow->Wanted());
 }
 
 }  // namespace Quindle

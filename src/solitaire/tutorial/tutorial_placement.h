@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "solitaire/tutorial/tutorial_subject.h"
@@ -20,10 +21,18 @@ void ScaleDialog(Node& dialog, float scale);
 // sight.
 void PlaceTipClear(const SolitaireBoard& board, std::vector<TutorialSubject> also);
 
-// Turns a hand that points at a card about the card, from straight below towards its sides, until
-// neither it nor the way it bobs lies over the subjects. Where no turn will do, it points from
-// below.
-void TurnClear(Node& hand, Vec2 target, float distance, float bob,
+// Turns the arrow of a tip or a highlight in `overlay`, if it has one, to the first side, that it
+// was given first, from which all the room it bounces through stays in the window and clear of the
+// subjects, and of the screen's other buttons where some side is. Gives that room, which the dialog
+// beside it must not cover either.
+std::optional<TutorialSubject> TurnArrowClear(Node& overlay,
+                                              const std::vector<TutorialSubject>& subjects);
+
+// Turns a hand that points at a card about the card, from straight below the card as it is turned
+// by `facing` degrees towards its sides, until neither it nor the way it bobs lies over the
+// subjects: the rank and suit along a card's top stay in sight however it lies. Where no turn will
+// do, it points from below the card.
+void TurnClear(Node& hand, Vec2 target, float distance, float bob, float facing,
                const std::vector<TutorialSubject>& subjects);
 
 }  // namespace Quindle

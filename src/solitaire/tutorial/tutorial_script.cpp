@@ -30,6 +30,13 @@ std::optional<TutorialConfig> TutorialScript::TakeNext() {
   return std::nullopt;
 }
 
+const TutorialConfig* TutorialScript::NextPast(std::string_view passed) const {
+  for (size_t i = tutorial_number; i < tutorial_configs.size(); ++i) {
+    if (tutorial_configs[i].tutorial_type != passed) return &tutorial_configs[i];
+  }
+  return nullptr;
+}
+
 const TutorialConfig* TutorialScript::FindAhead(std::string_view type) const {
   for (size_t i = tutorial_number; i < tutorial_configs.size(); ++i) {
     const TutorialConfig& step = tutorial_configs[i];

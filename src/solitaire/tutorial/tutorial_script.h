@@ -22,6 +22,9 @@ class TutorialScript {
   const TutorialConfig* Next() const {
     return HasNext() ? &tutorial_configs[tutorial_number] : nullptr;
   }
+  // The next step that is not of type `passed`, a kind that is taken at once on the way to the
+  // next; or null.
+  const TutorialConfig* NextPast(std::string_view passed) const;
   // The first step of that type that has not been started, or null.
   const TutorialConfig* FindAhead(std::string_view type) const;
 

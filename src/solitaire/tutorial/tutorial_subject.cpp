@@ -4,7 +4,6 @@
 
 #include "engine/clips/clip_player.h"
 #include "engine/draw/sprite_renderer.h"
-#include "engine/ui/rectangles.h"
 #include "engine/ui/text.h"
 #include "framework/effects/my_effect_helper.h"
 #include "framework/extensions/transform_extension.h"
@@ -151,7 +150,8 @@ std::vector<TutorialSubject> TutorialSubject::Counters(const SolitaireBoard& boa
 }
 
 TutorialSubject TutorialSubject::Rectangle(Node& node) {
-  const Rect own = BoundsIn(node, node);
+  // In its own space, whatever its scale: a counter that pops in starts at nothing.
+  const Rect own = node.LocalRect();
   return {node.Name(), node, own.Center(), own.Size() * 0.5f};
 }
 
@@ -179,13 +179,15 @@ std::vector<TutorialSubject> SeenParts(const Node& shown) {
     return parts;
   }
   // From the parts' own places and sizes: while it pops in, the dialog may be scaled to nothing.
+  // It grows about its middle, so a part off to one side lies further out at the peak of the pop
+  // than at rest, and covers both places and all between.
   const Vec2 origin(shown.LocalPosition());
   const Ref<ClipPlayer> clip = shown.Get<ClipPlayer>();
   for (const auto& child : shown.ChildList()) {
     if (!child->IsActive()) continue;
     const Rect own = SweptRect(*child, clip.Get());
-    parts.push_back({child->Name(), shown.Parent(), origin + own.Center() * kPopPeak,
-                     own.Size() * 0.5f * kPopPeak});
+    const Rect room = Around(own, {own.min * kPopPeak, own.max * kPopPeak});
+    parts.push_back({child->Name(), shown.Parent(), origin + room.Center(), room.Size() * 0.5f});
   }
   return parts;
 }

@@ -47,8 +47,9 @@ struct TutorialSubject {
   float swell = 1;
 };
 
-// What a guide's dialog or message shows, part by part, at the largest it grows to as it pops in;
-// or the sprites of a marker on the board, such as a pointing hand.
+// What a guide's dialog or message shows, part by part, with all the room that each takes at rest
+// and at the largest it grows to as it pops in; or the sprites of a marker on the board, such as a
+// pointing hand.
 std::vector<TutorialSubject> SeenParts(const Node& shown);
 // Whether a part of what `shown` shows lies over one of the subjects, as large as each swells.
 bool CoversAny(const Node& shown, const std::vector<TutorialSubject>& subjects);

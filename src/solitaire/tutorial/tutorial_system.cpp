@@ -140,7 +140,7 @@ void TutorialSystem::StartStep(const TutorialConfig& step) {
 void TutorialSystem::ShowDialog(const TutorialConfig& step) {
   cues.RemoveMessage();
   // A greeting or a farewell is about the field: the cards that can be played stay in sight.
-  OpenDialog(step, 0, FieldAndCounters());
+  OpenDialog(step, 0, [this] { return FieldAndCounters(); });
 }
 
 void TutorialSystem::PointAtPlayableCard(const TutorialConfig& step) {
@@ -172,22 +172,22 @@ void TutorialSystem::LiftNamedCards(const TutorialConfig& step) {
       if (std::ranges::count(rising, over) == 0) rising.push_back(over);
     }
   }
-  // The named cards are shown among the others, which stay in sight under the dark. Those that
-  // rise are drawn over the dialog, which stands clear of all of them, and of what they carry.
-  std::vector<TutorialSubject> subjects = FieldAndCounters();
-  for (const Ref<Poker>& poker : rising) {
-    std::ranges::copy(TutorialSubject::Drawn(*poker), std::back_inserter(subjects));
-  }
   std::ranges::sort(rising, {},
                     [](const Ref<Poker>& poker) { return poker->card_config.sorting_order; });
-  Present([this, step, targets, rising, subjects](Action done) {
+  Present([this, step, targets, rising](Action done) {
+    // The named cards are shown among the others, which stay in sight under the dark. Those that
+    // rise are drawn over the dialog, which stands clear of all of them, and of what they carry.
+    dialog_subjects = FieldAndCounters();
+    for (const Ref<Poker>& poker : rising) {
+      if (!poker) continue;
+      std::ranges::copy(TutorialSubject::Drawn(*poker), std::back_inserter(dialog_subjects));
+    }
     named = targets;
     lifted = rising;
     for (size_t i = 0; i < lifted.size(); ++i) {
       const int slot = std::min(static_cast<int>(i), CardOrder::kLiftedSlots - 1);
       lifted[i]->UpdateZIndex(CardOrder::kOverDialog + slot * CardOrder::kStep);
     }
-    dialog_subjects = subjects;
     const Action go_on = Guard([this, done] {
       for (const Ref<Poker>& poker : std::exchange(lifted, {})) {
         if (poker) poker->UpdateZIndex(poker->card_config.sorting_order);
@@ -223,8 +223,11 @@ void TutorialSystem::LightFirstLock(const TutorialConfig& step) {
   const Vec2 center = node().LocalToWorld(place) * kPixelsPerUnit;
   const Ref<Node> mask = TutorialHelper::StartHightLight(node(), center, kLockHoleSize);
   const TutorialSubject lock{"the first lock", node(), place, kLockHoleSize / kPixelsPerUnit / 2.f};
-  std::vector<TutorialSubject> subjects = FieldAndCounters();
-  subjects.push_back(lock);
+  const auto subjects = [this, lock] {
+    std::vector<TutorialSubject> in_sight = FieldAndCounters();
+    in_sight.push_back(lock);
+    return in_sight;
+  };
   OpenDialog(step, 0, subjects, [mask] { mask->Destroy(); });
 }
 
@@ -249,9 +252,9 @@ Routine TutorialSystem::UpdateHandPoker(Ref<Poker> hand_poker) {
 }
 
 void TutorialSystem::OpenDialog(const TutorialConfig& step, float background_fade,
-                                std::vector<TutorialSubject> subjects, Action before_next) {
+                                Subjects subjects, Action before_next) {
   Present([this, step, background_fade, subjects, before_next](Action done) {
-    dialog_subjects = subjects;
+    dialog_subjects = subjects ? subjects() : std::vector<TutorialSubject>{};
     const Action go_on = Guard([this, before_next, done] {
       if (before_next) before_next();
       StartTutorial();
@@ -293,8 +296,15 @@ void TutorialSystem::PlaceDialog() {
     }
     placed_in = dialog->Parent()->LocalRect().Size();
     placed_over = solitaire_board->node().WorldPosition();
+    // Its arrow keeps clear of the cards, and the dialog of the arrow.
+    std::vector<TutorialSubject> cards = Field();
+    for (const Ref<Poker>& poker : named) {
+      if (poker) cards.push_back(TutorialSubject::Card(*poker));
+    }
+    std::vector<TutorialSubject> subjects = dialog_subjects;
+    if (auto arrow = TurnArrowClear(overlay->node(), cards)) subjects.push_back(std::move(*arrow));
     // Once a dialog of the lesson has had to shrink, the guide's words keep that size.
-    guide_scale = PlaceClear(*dialog, wanted_place, dialog_subjects, guide_scale);
+    guide_scale = PlaceClear(*dialog, wanted_place, subjects, guide_scale);
     cues.SetMessageScale(guide_scale);
   }
 }
@@ -331,8 +341,10 @@ bool TutorialSystem::KeepTap(const Object& tapped, Action replay) {
 bool TutorialSystem::KeepsTaps() const {
   if (left || !IsRunning()) return false;
   if (dialogs_to_come > 0) return true;
-  // A step that shows nothing, such as one that listens for a draw, lets the player play on.
-  const TutorialConfig* next = script.Next();
+  // A step that shows nothing, such as one that listens for a draw, lets the player play on. One
+  // that forbids drawing is over at once, and the player meets the step after it: a second draw
+  // would otherwise be taken for the move that step asks for.
+  const TutorialConfig* next = script.NextPast(disable_hand_type);
   return next && DisplayOf(next->tutorial_type) && solitaire_board->rest->IsWaitingFor(kNextStep);
 }
 
@@ -340,8 +352,11 @@ bool TutorialSystem::KeepsTaps() const {
 void TutorialSystem::PlayKeptTap() {
   if (kept_taps.empty() || KeepsTaps() || standing) return;
   if (left || !IsRunning()) return kept_taps.clear();
+  // Whatever would catch the player's own tap holds a kept one back too, a tip over the board
+  // among them.
   const DisableSystem& blocks = *solitaire_board->disable_system;
-  if (!base_scene->GetGraphicRaycaster() || !blocks.AvailableDesk() || !blocks.AvailableHand()) {
+  if (!base_scene->GetGraphicRaycaster() || !blocks.AvailableDesk() || !blocks.AvailableHand() ||
+      TutorialHelper::IsShowing(*base_scene)) {
     return;
   }
   const Action replay = std::move(kept_taps.front().replay);

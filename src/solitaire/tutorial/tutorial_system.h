@@ -81,8 +81,11 @@ class TutorialSystem final : public DelayBehaviour {
   void LightRewardPanel(const TutorialConfig& step);
   void LightFirstLock(const TutorialConfig& step);
   Routine UpdateHandPoker(Ref<Poker> hand_poker);
-  void OpenDialog(const TutorialConfig& step, float background_fade,
-                  std::vector<TutorialSubject> subjects, Action before_next = {});
+  // What a dialog must leave in sight is worked out as it opens, once the board is at rest: what
+  // lay where before the wait, or was still popping in, is not what the player reads.
+  using Subjects = std::function<std::vector<TutorialSubject>()>;
+  void OpenDialog(const TutorialConfig& step, float background_fade, Subjects subjects,
+                  Action before_next = {});
   std::vector<TutorialSubject> FreeCards() const;
   // The free face-up cards and the pile's top card, which a player reads to choose a move.
   std::vector<TutorialSubject> Field() const;
