@@ -92,6 +92,10 @@ class OrderedJsonReader final : public nlohmann::json_sax<Json> {
   }
 
   bool Open(Json container) {
+    if (open.size() == kMostJsonDepth) {
+      problem = fmt::format("it nests more than {} deep", kMostJsonDepth);
+      return false;
+    }
     Json* place = Place();
     *place = std::move(container);
     open.push_back(place);

@@ -47,6 +47,26 @@ TEST(JsonTextTest, ATextIsRefusedUnreadWhenItIsTooLong) {
               ThrowsMessage<AssetError>(HasSubstr("ui/data.json: it is longer than 16 MB")));
 }
 
+// Deeper, a value read whole would overflow the stack when it is copied or written out.
+TEST(JsonTextTest, ATextIsRefusedWhenItNestsTooDeep) {
+  const auto nested = [](std::size_t depth, char open, char close) {
+    return std::string(depth, open) + std::string(depth, close);
+  };
+  EXPECT_EQ(ReadJsonText(nested(kMostJsonDepth, '[', ']'), false)->dump().size(),
+            2 * kMostJsonDepth);
+  std::string object;
+  for (std::size_t level = 0; level <= kMostJsonDepth; ++level) object += R"({"a":)";
+  object += "1" + std::string(kMostJsonDepth + 1, '}');
+  for (const std::string& text : {nested(kMostJsonDepth + 1, '[', ']'), object,
+                                  nested(std::size_t{1} << 20, '[', ']')}) {
+    std::string problem;
+    EXPECT_FALSE(ReadJsonText(text, false, &problem));
+    EXPECT_EQ(problem, "it nests more than 128 deep");
+  }
+  EXPECT_THAT([&] { ParseAsset(nested(kMostJsonDepth + 1, '[', ']')); },
+              ThrowsMessage<AssetError>(HasSubstr("ui/data.json: it nests more than 128 deep")));
+}
+
 TEST(JsonTextTest, CommentsAreRefusedUnlessAllowed) {
   std::string problem;
   EXPECT_FALSE(ReadJsonText("[1, /* one */ 2]", /*comments=*/false, &problem));
