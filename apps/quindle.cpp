@@ -76,7 +76,7 @@ void RefuseDataFolder(Platform::Options options, const Platform::DataFolderError
                           : error.kind == Kind::kCannotRead ? Trouble::kCannotRead
                                                             : Trouble::kCannotWrite;
   Quindle::LaunchWithoutDataFolder(trouble, error.folder.string(), error.reason,
-                                   error.kept_as.string());
+                                   error.kept_as.string(), error.refused.file, error.refused.why);
   RunFrames(host, loop);
 }
 

@@ -19,8 +19,12 @@ kept=$data/preferences-damaged-1.sqlite
 other=()
 if ((EUID == 0)); then other=(setpriv --reuid=nobody --regid=nogroup --clear-groups --); fi
 
-drive() { "$bin/quindle-drive" --data-dir "$data" --optional optional.txt; }
-drive_as_other() { "${other[@]}" "$bin/quindle-drive" --data-dir "$data" --optional optional.txt; }
+# Set to (--language ChineseSimplified) to play in Chinese.
+language=()
+drive() { "$bin/quindle-drive" --data-dir "$data" --optional optional.txt "${language[@]}"; }
+drive_as_other() {
+  "${other[@]}" "$bin/quindle-drive" --data-dir "$data" --optional optional.txt "${language[@]}"
+}
 # A disk with room for KILOBYTES more in any one file; the limit makes writes fail, not kill.
 drive_on_full_disk() { (trap '' XFSZ && ulimit -f "$1" && drive) 2>&1 | cat; }
 
@@ -146,6 +150,21 @@ tap **/btn_green_long
 END
 }
 
+# Reads what the driver printed of a box or a toast in Chinese, the one line that is not all ASCII,
+# which says why in Chinese too: with the folder's and the files' names taken out, no Latin letter
+# is left.
+expect_all_chinese() {
+  local shown
+  shown=$(LC_ALL=C grep -a '[^ -~]' | sed "s|$data||g; s|preferences[-a-z0-9]*\.sqlite||g")
+  [[ -n $shown ]] && ! grep '[A-Za-z]' <<<"$shown"
+}
+
+# The same box in Chinese, from the driver that the arguments run.
+expect_refused_in_chinese() {
+  printf 'until message_box_scene\ntext **/popup_desc\ntap **/btn_green_long\n' |
+    (language=(--language ChineseSimplified) && "$@" 2>/dev/null) | expect_all_chinese
+}
+
 for how in torn zeroed-header truncated wrong-file zero-bytes empty-database emptied-table \
   link-to-zero link-to-null dangling-link foreign-journal; do
   echo "$how"
@@ -185,7 +204,8 @@ if ((${#other[@]} > 0)); then
     chown -R nobody:nogroup "$data"
     if [[ $how == read-only ]]; then chmod 444 "$file"; else chown root:root "$file"; fi
     cp "$file" "$scratch/found"
-    expect_refused "preferences.sqlite cannot be written: Permission denied" | drive_as_other
+    expect_refused "preferences.sqlite: this user may not change it" | drive_as_other
+    expect_refused_in_chinese drive_as_other
     cmp "$scratch/found" "$file"
     [[ ! -e $kept ]]
     chmod 644 "$file"
@@ -203,8 +223,8 @@ play_two_starts
 damage torn
 remember_damage
 for room in 0 1; do
-  expect_refused "cannot put the copy in place of preferences.sqlite: disk I/O error" |
-    drive_on_full_disk $room
+  expect_refused "preferences.sqlite: the disk is full" | drive_on_full_disk $room
+  expect_refused_in_chinese drive_on_full_disk $room
   cmp "$scratch/damaged" "$file"
   [[ ! -e $kept ]]
 done
@@ -217,7 +237,7 @@ rm "$copy"
 remember_damage
 drive_on_full_disk 1 <<END
 until message_box_scene
-expect-text **/popup_desc The game cannot write to its data folder, so it cannot keep your progress. $data: preferences.sqlite: disk I/O error. Your saved game could not be read, and is kept there as preferences-damaged-1.sqlite
+expect-text **/popup_desc The game cannot write to its data folder, so it cannot keep your progress. $data: preferences.sqlite: the disk could not read or write it. Your saved game could not be read, and is kept there as preferences-damaged-1.sqlite
 END
 expect_kept
 drive <<END
@@ -255,10 +275,12 @@ mkdir -p "$copy/in the way"
 drive 2>"$scratch/said" <<END
 until chapter_scene
 until-shown /**/toast_message_ui
-expect-text /**/toast_message_ui/**/label The game can't keep a spare copy of your saved game: cannot write $copy: Is a directory
+expect-text /**/toast_message_ui/**/label The game can't keep a spare copy of your saved game: something else is in its place
 expect /save/boosters/booster_undo/number 22
 END
 grep "error: the spare copy of the saved game cannot be kept" "$scratch/said"
+printf 'until chapter_scene\nuntil-shown /**/toast_message_ui\ntext /**/toast_message_ui/**/label\n' |
+  (language=(--language ChineseSimplified) && drive 2>/dev/null) | expect_all_chinese
 rm -r "$copy"
 drive <<END
 until chapter_scene

@@ -1,11 +1,11 @@
 #include "flow/app/save_watcher.h"
 
 #include "engine/engine.h"
+#include "flow/app/refusal_words.h"
 #include "framework/extensions/memory_string_extensions.h"
 #include "framework/helpers/player_prefs_helper.h"
 #include "framework/localization/localization_helper.h"
 #include "platform/preferences.h"
-#include "platform/printable.h"
 
 namespace Quindle {
 namespace {
@@ -20,7 +20,7 @@ constexpr float kWarningHeight = 2.5f;
 // Only a full disk is the player's to mend by making room; any other refusal says its reason.
 std::string Warning(const Platform::Status& refused, const char* full, const char* other) {
   if (refused.no_room()) return Localize(full);
-  return Localize(other, Platform::Printable(refused.error()));
+  return Localize(other, RefusalWords(refused));
 }
 
 }  // namespace

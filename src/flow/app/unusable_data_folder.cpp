@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "flow/app/refusal_words.h"
 #include "flow/app/shown_path.h"
 #include "flow/scenes/message_box_scene.h"
 #include "flow/shipped_bundles.h"
@@ -14,17 +15,27 @@ namespace Quindle {
 
 namespace {
 
+// In the player's words where they can say it, and in the system's where not.
+std::string ShownReason(const std::string& reason, const std::string& refused_file,
+                        Platform::Refusal why) {
+  const std::string words = RefusalWords(why);
+  if (words.empty()) return Platform::Printable(reason);
+  if (refused_file.empty()) return words;
+  return Localize("reason_of_file", Platform::Printable(refused_file), words);
+}
+
 std::string Explanation(DataFolderTrouble trouble, const std::string& folder,
-                        const std::string& reason, const std::string& kept_as) {
+                        const std::string& reason, const std::string& kept_as,
+                        const std::string& refused_file, Platform::Refusal why) {
   const std::string shown_folder = ShownPath(folder);
-  const std::string shown_reason = Platform::Printable(reason);
   if (trouble == DataFolderTrouble::kInUse) {
     return Localize("message_data_folder_in_use", shown_folder);
   }
   if (trouble == DataFolderTrouble::kCannotRead) {
     // The reason is the name of the file.
-    return Localize("message_data_folder_unreadable", shown_folder, shown_reason);
+    return Localize("message_data_folder_unreadable", shown_folder, Platform::Printable(reason));
   }
+  const std::string shown_reason = ShownReason(reason, refused_file, why);
   if (kept_as.empty())
     return Localize("message_data_folder_unwritable", shown_folder, shown_reason);
   // It lies in that folder.
@@ -35,9 +46,10 @@ std::string Explanation(DataFolderTrouble trouble, const std::string& folder,
 }  // namespace
 
 void LaunchWithoutDataFolder(DataFolderTrouble trouble, const std::string& folder,
-                             const std::string& reason, const std::string& kept_as) {
+                             const std::string& reason, const std::string& kept_as,
+                             const std::string& refused_file, Platform::Refusal why) {
   LoadShippedBundles();
-  const std::string message = Explanation(trouble, folder, reason, kept_as);
+  const std::string message = Explanation(trouble, folder, reason, kept_as, refused_file, why);
   const auto box = MySceneManager::GetFront().Popup<MessageBoxScene>(MessageBoxScene::kOneButton);
   box->StartMessage(Localize("title_save_replaced"), message, Localize("btn_quit_game"), false,
                     [](bool) { PlatformHelper::ApplicationQuit(); });

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "platform/common/hash.h"
+#include "platform/common/refusal.h"
 
 namespace Platform {
 
@@ -24,7 +25,8 @@ fs::path DataFolder::DefaultPath() {
   return fs::path(home) / ".local/share/quindle";
 }
 
-DataFolderError::DataFolderError(Kind kind, fs::path folder, std::string reason, fs::path kept_as)
+DataFolderError::DataFolderError(Kind kind, fs::path folder, std::string reason, fs::path kept_as,
+                                 RefusedFile refused)
     : std::runtime_error(
           kind == Kind::kInUse
               ? fmt::format("another copy of the game is using the data folder {}", folder.string())
@@ -34,7 +36,8 @@ DataFolderError::DataFolderError(Kind kind, fs::path folder, std::string reason,
       kind(kind),
       folder(std::move(folder)),
       reason(std::move(reason)),
-      kept_as(std::move(kept_as)) {}
+      kept_as(std::move(kept_as)),
+      refused(std::move(refused)) {}
 
 DataFolder::DataFolder(fs::path path) : folder(std::move(path)) {
   std::error_code error;
@@ -44,7 +47,8 @@ DataFolder::DataFolder(fs::path path) : folder(std::move(path)) {
   }
   if (lock < 0) {
     if (!error) error.assign(errno, std::generic_category());
-    throw DataFolderError(DataFolderError::Kind::kCannotWrite, folder, error.message());
+    throw DataFolderError(DataFolderError::Kind::kCannotWrite, folder, error.message(), {},
+                          {.why = RefusalOf(error)});
   }
   // A file system that has no locks at all is no reason not to play.
   if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

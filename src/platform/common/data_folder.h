@@ -5,7 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/status.h"
+
 namespace Platform {
+
+// A file that the system refused to write, and why, so far as the player can be told so in their
+// own words.
+struct RefusedFile {
+  std::string file;  // its name in the folder; empty when it is the folder itself
+  Refusal why = Refusal::kOther;
+};
 
 // Why the game cannot keep its data in a folder. The message is one line for the player.
 class DataFolderError final : public std::runtime_error {
@@ -13,7 +22,7 @@ class DataFolderError final : public std::runtime_error {
   enum class Kind { kCannotWrite, kCannotRead, kInUse };
 
   DataFolderError(Kind kind, std::filesystem::path folder, std::string reason,
-                  std::filesystem::path kept_as = {});
+                  std::filesystem::path kept_as = {}, RefusedFile refused = {});
 
   Kind kind;
   std::filesystem::path folder;
@@ -21,6 +30,7 @@ class DataFolderError final : public std::runtime_error {
   // Where the saved game lies that could not be read and was moved aside before the folder
   // refused more; empty when nothing in the folder was changed.
   std::filesystem::path kept_as;
+  RefusedFile refused;  // for kCannotWrite
 };
 
 // Sole use of the folder in which the game keeps its data. Two copies of the game on one folder

@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 
 #include <fmt/format.h>
+
+#include "platform/common/refusal.h"
 
 namespace Platform {
 namespace {
@@ -26,8 +27,13 @@ bool WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
-Status CannotWrite(const fs::path& path, std::string_view reason) {
-  return Status::Failure(fmt::format("cannot write {}: {}", path.string(), reason));
+Status CannotWrite(const fs::path& path, const std::error_code& error) {
+  return Status::Failure(fmt::format("cannot write {}: {}", path.string(), error.message()),
+                         RefusalOf(error));
+}
+
+Status CannotWrite(const fs::path& path, int error_number) {
+  return CannotWrite(path, std::error_code(error_number, std::generic_category()));
 }
 
 }  // namespace
@@ -45,16 +51,16 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 Status ReplaceFile(const fs::path& path, std::string_view bytes, Durability durability) {
   std::error_code error;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
-  if (error) return CannotWrite(path, error.message());
+  if (error) return CannotWrite(path, error);
 
   std::string draft = path.string() + ".XXXXXX";
   const int file = mkostemp(draft.data(), O_CLOEXEC);
-  if (file < 0) return CannotWrite(path, std::strerror(errno));
+  if (file < 0) return CannotWrite(path, errno);
   const bool written = fchmod(file, kFileMode) == 0 && WriteAll(file, bytes) &&
                        (durability == Durability::kCached || fsync(file) == 0);
   if (close(file) == 0 && written && rename(draft.c_str(), path.c_str()) == 0) return Status::Ok();
 
-  Status failure = CannotWrite(path, std::strerror(errno));
+  Status failure = CannotWrite(path, errno);
   unlink(draft.c_str());
   return failure;
 }

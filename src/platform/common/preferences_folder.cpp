@@ -53,9 +53,10 @@ SqliteDatabase Open(const fs::path& file, int flags) {
   return {handle, sqlite3_close};
 }
 
-DataFolderError CannotWrite(const fs::path& file, std::string reason, fs::path kept_as) {
+DataFolderError CannotWrite(const fs::path& file, std::string reason, fs::path kept_as,
+                            RefusedFile refused) {
   return DataFolderError(DataFolderError::Kind::kCannotWrite, fs::absolute(file).parent_path(),
-                         std::move(reason), std::move(kept_as));
+                         std::move(reason), std::move(kept_as), std::move(refused));
 }
 
 DataFolderError CannotRead(const fs::path& file) {

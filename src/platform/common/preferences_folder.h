@@ -33,7 +33,7 @@ void RemoveWithSideFiles(const std::filesystem::path& file);
 SqliteDatabase Open(const std::filesystem::path& file, int flags);
 
 DataFolderError CannotWrite(const std::filesystem::path& file, std::string reason,
-                            std::filesystem::path kept_as = {});
+                            std::filesystem::path kept_as = {}, RefusedFile refused = {});
 // A file that this user may not read.
 DataFolderError CannotRead(const std::filesystem::path& file);
 

@@ -190,8 +190,10 @@ Inspection InspectWithSideFiles(const fs::path& file) {
   }
   if (error) {
     RemoveWithSideFiles(scratch);
-    throw CannotWrite(file, fmt::format("cannot look at {} without changing it: {}",
-                                        file.filename().string(), error.message()));
+    throw CannotWrite(file,
+                      fmt::format("cannot look at {} without changing it: {}",
+                                  file.filename().string(), error.message()),
+                      {}, {.file = file.filename().string(), .why = RefusalOf(error)});
   }
   Inspection found = InspectDatabase(Open(scratch, SQLITE_OPEN_READWRITE).get());
   RemoveWithSideFiles(scratch);

@@ -9,6 +9,7 @@
 
 #include "platform/common/preferences_lineage.h"
 #include "platform/common/preferences_snapshot.h"
+#include "platform/common/refusal.h"
 
 namespace Platform {
 namespace {
@@ -18,12 +19,21 @@ using namespace StoredFiles;
 using Start = Recovery::Start;
 using Cause = Recovery::Cause;
 
+// The name of the file that was refused, and why.
+RefusedFile Refused(const fs::path& file, Refusal why) {
+  return {.file = file.filename().string(), .why = why};
+}
+
 // A file that is sound but that this user may not change is no reason to give up its progress.
-std::optional<std::string> Refusal(const fs::path& file) {
+std::optional<DataFolderError> Unchangeable(const fs::path& file) {
   std::error_code error;
   if (!fs::is_regular_file(fs::status(file, error))) return std::nullopt;
   if (access(file.c_str(), R_OK | W_OK) == 0) return std::nullopt;
-  return fmt::format("{} cannot be written: {}", file.filename().string(), std::strerror(errno));
+  const int refused = errno;
+  return CannotWrite(
+      file,
+      fmt::format("{} cannot be written: {}", file.filename().string(), std::strerror(refused)), {},
+      Refused(file, RefusalOf(refused)));
 }
 
 }  // namespace
@@ -44,9 +54,7 @@ std::optional<Recovery> PreferencesFile::Prepare() const {
     if (!Exists(copy_file)) return set_aside;
     return StartFromCopy({.problem = "it is missing"});
   }
-  if (std::optional<std::string> refused = Refusal(file)) {
-    throw CannotWrite(file, std::move(*refused));
-  }
+  if (std::optional<DataFolderError> refused = Unchangeable(file)) throw std::move(*refused);
   Inspection found = Inspect(file);
   if (!found.problem) {
     if (found.rows > 0) return set_aside;
@@ -82,8 +90,10 @@ std::optional<Recovery> PreferencesFile::SetAsideSideFilesThatAreNoFiles() const
     note.Write(Told(recovery, true));
     fs::rename(found, aside, error);
     if (error) {
-      throw CannotWrite(file, fmt::format("{} cannot be moved aside: {}", found.filename().string(),
-                                          error.message()));
+      throw CannotWrite(
+          file,
+          fmt::format("{} cannot be moved aside: {}", found.filename().string(), error.message()),
+          {}, Refused(found, RefusalOf(error)));
     }
     SyncFolderOf(file);
     set_aside = std::move(recovery);
@@ -102,8 +112,10 @@ std::optional<Recovery> PreferencesFile::StartFromCopy(Recovery recovery) const 
   const fs::path restored = WithSuffix(file, kRestoredSuffix);
   const Status written = WriteSnapshot(Open(copy_file, SQLITE_OPEN_READONLY).get(), restored);
   if (!written) {
-    throw CannotWrite(file, fmt::format("cannot put the copy in place of {}: {}",
-                                        file.filename().string(), written.error()));
+    throw CannotWrite(file,
+                      fmt::format("cannot put the copy in place of {}: {}",
+                                  file.filename().string(), written.error()),
+                      {}, Refused(file, written.why()));
   }
   recovery.start = Start::kFromCopy;
   return PutInPlace(restored, std::move(recovery));
@@ -138,8 +150,10 @@ std::optional<Recovery> PreferencesFile::StartFromSalvage(
   const Status written =
       WriteValues(values, FormerLineageOf(Open(file, SQLITE_OPEN_READONLY).get()), restored);
   if (!written) {
-    throw CannotWrite(file, fmt::format("cannot put what could be read of {} in its place: {}",
-                                        file.filename().string(), written.error()));
+    throw CannotWrite(file,
+                      fmt::format("cannot put what could be read of {} in its place: {}",
+                                  file.filename().string(), written.error()),
+                      {}, Refused(file, written.why()));
   }
   recovery.start = Start::kFromFile;
   return PutInPlace(restored, std::move(recovery));
@@ -161,7 +175,7 @@ Recovery PreferencesFile::PutInPlace(const fs::path& restored, Recovery recovery
   fs::rename(restored, file, error);
   if (error) {
     throw CannotWrite(file, fmt::format("cannot write {}: {}", file.string(), error.message()),
-                      recovery.kept_as);
+                      recovery.kept_as, Refused(file, RefusalOf(error)));
   }
   SyncFolderOf(file);
   return recovery;
@@ -236,7 +250,7 @@ void PreferencesFile::MoveAside(const fs::path& damaged, const fs::path& aside,
     return CannotWrite(
         damaged,
         fmt::format("{} cannot be moved aside: {}", what.filename().string(), error.message()),
-        std::move(kept));
+        std::move(kept), Refused(what, RefusalOf(error)));
   };
   std::error_code error;
   fs::rename(damaged, aside, error);

@@ -19,14 +19,14 @@ Status Snapshot(sqlite3* source, const fs::path& target) {
   const fs::path temporary = WithSuffix(target, ".new");
   if (const Status written = WriteSnapshot(source, temporary); !written) {
     return Status::Failure(fmt::format("cannot write {}: {}", target.string(), written.error()),
-                           written.no_room());
+                           written.why());
   }
   std::error_code renamed;
   fs::rename(temporary, target, renamed);
   if (renamed) {
     RemoveWithSideFiles(temporary);
     return Status::Failure(fmt::format("cannot write {}: {}", target.string(), renamed.message()),
-                           renamed == std::errc::no_space_on_device);
+                           RefusalOf(renamed));
   }
   SyncFolderOf(target);
   return Status::Ok();
@@ -62,11 +62,11 @@ Status WriteSnapshot(sqlite3* source, const fs::path& target) {
   const bool copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
   const bool finished = sqlite3_backup_finish(backup) == SQLITE_OK;
   const std::string said = sqlite3_errmsg(copy.get());
-  const bool no_room = OutOfRoom(copy.get());
+  const Refusal why = RefusalOf(copy.get());
   copy.reset();
   if (!copied || !finished) {
     RemoveWithSideFiles(target);
-    return Status::Failure(said, no_room);
+    return Status::Failure(said, why);
   }
   SyncFile(target);
   return Status::Ok();
@@ -86,11 +86,11 @@ Status WriteValues(const PreferencesJudge::Salvage& values, int32_t lineage,
   const std::string former = fmt::format("PRAGMA user_version = {}", lineage);
   if (written) run(former.c_str());
   const std::string said = sqlite3_errmsg(database.get());
-  const bool no_room = OutOfRoom(database.get());
+  const Refusal why = RefusalOf(database.get());
   database.reset();
   if (!written) {
     RemoveWithSideFiles(target);
-    return Status::Failure(said, no_room);
+    return Status::Failure(said, why);
   }
   SyncFile(target);
   return Status::Ok();
@@ -119,7 +119,7 @@ Status PreferencesFile::KeepCopyOf(sqlite3* database) const {
       if (error) {
         return Status::Failure(
             fmt::format("cannot keep {}: {}", copy_file.string(), error.message()),
-            error == std::errc::no_space_on_device);
+            RefusalOf(error));
       }
     }
   }

@@ -81,7 +81,8 @@ void RecoveryNote::Write(const Recovery& recovery) const {
       fmt::format("{} {}\n{}\n{}", NameOf(kStarts, recovery.start), NameOf(kCauses, recovery.cause),
                   recovery.kept_as.string(), recovery.problem);
   if (const Status noted = ReplaceFile(note, text); !noted) {
-    throw StoredFiles::CannotWrite(preferences, noted.error());
+    throw StoredFiles::CannotWrite(preferences, noted.error(), {},
+                                   {.file = note.filename().string(), .why = noted.why()});
   }
   StoredFiles::SyncFolderOf(note);
 }

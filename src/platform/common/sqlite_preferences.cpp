@@ -44,10 +44,12 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, Durabili
                     AddDigests() && Reload();
   if (read) PreferencesFile::StartLineage(handle);
   if (!read || sqlite3_db_readonly(handle, "main")) {
-    throw DataFolderError(DataFolderError::Kind::kCannotWrite, file.parent_path(),
-                          fmt::format("{}: {}", file.filename().string(),
-                                      read ? "it is read-only" : sqlite3_errmsg(handle)),
-                          replaced ? replaced->kept_as : std::filesystem::path());
+    throw DataFolderError(
+        DataFolderError::Kind::kCannotWrite, file.parent_path(),
+        fmt::format("{}: {}", file.filename().string(),
+                    read ? "it is read-only" : sqlite3_errmsg(handle)),
+        replaced ? replaced->kept_as : std::filesystem::path(),
+        {.file = file.filename().string(), .why = read ? Refusal::kReadOnly : RefusalOf(handle)});
   }
   // Without a copy the next damage would lose everything; but it is no reason not to play.
   static_cast<void>(KeepCopy());
@@ -108,7 +110,7 @@ Status SqlitePreferences::Commit(const Changes& changes) {
     return Status::Ok();
   }
   Status failure = Status::Failure(fmt::format("cannot save: {}", sqlite3_errmsg(database.get())),
-                                   OutOfRoom(database.get()));
+                                   RefusalOf(database.get()));
   Execute("ROLLBACK");
   return failure;
 }

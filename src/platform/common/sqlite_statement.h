@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cerrno>
 #include <memory>
 #include <string>
 
 #include <sqlite3.h>
 
+#include "platform/common/refusal.h"
 #include "platform/preferences.h"
 
 namespace Platform {
@@ -20,12 +20,25 @@ inline SqliteStatement PrepareSql(sqlite3* database, const char* sql) {
   return {statement, sqlite3_finalize};
 }
 
-// Whether the last failure of `database` was for want of room on the disk, or of the room that this
-// user may take there: SQLite itself calls only the first a full disk.
-inline bool OutOfRoom(sqlite3* database) {
-  const int error = sqlite3_system_errno(database);
-  return sqlite3_errcode(database) == SQLITE_FULL || error == ENOSPC || error == EFBIG ||
-         error == EDQUOT;
+// Why the last failure of `database` came. SQLite calls only a disk that is wholly full a full
+// disk, and most else an error of input or output, so the system's error says more where it gave
+// one.
+inline Refusal RefusalOf(sqlite3* database) {
+  const int code = sqlite3_errcode(database) & 0xff;
+  if (code == SQLITE_FULL) return Refusal::kNoRoom;
+  if (const Refusal why = RefusalOf(sqlite3_system_errno(database)); why != Refusal::kOther) {
+    return why;
+  }
+  switch (code) {
+    case SQLITE_READONLY:
+      return Refusal::kReadOnly;
+    case SQLITE_PERM:
+      return Refusal::kNotAllowed;
+    case SQLITE_IOERR:
+      return Refusal::kDiskFault;
+    default:
+      return Refusal::kOther;
+  }
 }
 
 inline std::string TextAt(sqlite3_stmt* row, int column) {

@@ -15,7 +15,7 @@ class MemoryPreferences final : public Preferences {
 
  private:
   Status Commit(const Changes& changes) override {
-    if (failing) return Status::Failure("the disk is full");
+    if (failing) return Status::Failure("the disk is full", Refusal::kNoRoom);
     for (const auto& [key, value] : changes) {
       stored.erase(key);
       if (value) stored.emplace(key, *value);

@@ -104,7 +104,8 @@ void Run(const CommandLineOptions& options) {
                                      : error.kind == Platform::DataFolderError::Kind::kCannotRead
                                          ? kCannotRead
                                          : kCannotWrite,
-                                     error.folder.string(), error.reason, error.kept_as.string());
+                                     error.folder.string(), error.reason, error.kept_as.string(),
+                                     error.refused.file, error.refused.why);
     driver.Step();
   } else {
     driver.StartGame();

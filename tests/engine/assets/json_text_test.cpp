@@ -57,8 +57,8 @@ TEST(JsonTextTest, ATextIsRefusedWhenItNestsTooDeep) {
   std::string object;
   for (std::size_t level = 0; level <= kMostJsonDepth; ++level) object += R"({"a":)";
   object += "1" + std::string(kMostJsonDepth + 1, '}');
-  for (const std::string& text : {nested(kMostJsonDepth + 1, '[', ']'), object,
-                                  nested(std::size_t{1} << 20, '[', ']')}) {
+  for (const std::string& text :
+       {nested(kMostJsonDepth + 1, '[', ']'), object, nested(std::size_t{1} << 20, '[', ']')}) {
     std::string problem;
     EXPECT_FALSE(ReadJsonText(text, false, &problem));
     EXPECT_EQ(problem, "it nests more than 128 deep");
