@@ -27,6 +27,18 @@ class BoardRestTest : public BoardTest {
     RunUntil([&] { return ran >= 0; });
     return ran - queued;
   }
+  // A lesson of one move and a farewell: its move played, and the card still in the air.
+  void PlayALessonsMove() {
+    start.tutorial_content = R"([{"tutorial_type": "不带箭头强制点击桌面牌"},
+        {"tutorial_type": "结束语", "contents": {"英语": "Well done!"}}])";
+    Deal(Row({5, 6, 9}), {4});
+    RunFor(1);
+    Play(0);
+    RunFor(0.4);
+  }
+  void TapCard(int index) {
+    Tap(Vec2(board->node().LocalToWorld(pokers[index]->card_config.position)) * kPixelsPerUnit);
+  }
   static bool MissedRest() {
     return std::ranges::any_of(PerWorld<Misses>().entries,
                                [](const std::string& miss) { return miss.starts_with("rest:"); });
@@ -112,7 +124,7 @@ TEST_F(BoardRestTest, CardsUncoveredTogetherAreWaitedForHoweverLongTheyTakeInAll
   Deal({Card(500, -1, 2, kJackpotCard), Card(500, 1, 2, kJackpotCard), Card(2, 0), Card(9, 6)},
        {1, 20});
   RunFor(1);
-  Tap(Vec2(board->node().LocalToWorld(pokers[2]->card_config.position)) * kPixelsPerUnit);
+  TapCard(2);
   const double waited = Wait();
   EXPECT_GT(waited, BoardRest::kPatience);
   EXPECT_FALSE(MissedRest());
@@ -150,15 +162,10 @@ TEST_F(BoardRestTest, ErrandsRunInTurnAndAStandingPauseHoldsTheRest) {
 // In a lesson the next dialog waits for the card just played to land. The screen keeps taking
 // taps meanwhile, and one on another card is kept and played once the dialog has been read.
 TEST_F(BoardRestTest, ATapWhileALessonsDialogWaitsIsPlayedAfterIt) {
-  start.tutorial_content = R"([{"tutorial_type": "不带箭头强制点击桌面牌"},
-      {"tutorial_type": "结束语", "contents": {"英语": "Well done!"}}])";
-  Deal(Row({5, 6, 9}), {4});
-  RunFor(1);
-  Play(0);
-  RunFor(0.4);
+  PlayALessonsMove();
   ASSERT_FALSE(TutorialHelper::IsShowing(*scene)) << "the first card is still in the air";
   EXPECT_TRUE(TakesInput());
-  Tap(Vec2(board->node().LocalToWorld(pokers[1]->card_config.position)) * kPixelsPerUnit);
+  TapCard(1);
   RunUntil([&] { return TutorialHelper::IsShowing(*scene); });
   EXPECT_THAT(Foundation(), ElementsAre(4, 5)) << "the dialog comes first";
   RunFor(kOpeningTime);
@@ -193,13 +200,8 @@ TEST_F(BoardRestTest, ASecondDrawInADrawStepIsNotTakenForTheNextStepsMove) {
 // What would catch the player's own tap holds back a kept one too: here a tip that opens in the
 // frame the lesson's dialog goes, before the kept tap's turn.
 TEST_F(BoardRestTest, AKeptTapWaitsForATipThatOpensBeforeItsTurn) {
-  start.tutorial_content = R"([{"tutorial_type": "不带箭头强制点击桌面牌"},
-      {"tutorial_type": "结束语", "contents": {"英语": "Well done!"}}])";
-  Deal(Row({5, 6, 9}), {4});
-  RunFor(1);
-  Play(0);
-  RunFor(0.4);
-  Tap(Vec2(board->node().LocalToWorld(pokers[1]->card_config.position)) * kPixelsPerUnit);
+  PlayALessonsMove();
+  TapCard(1);
   RunUntil([&] { return TutorialHelper::IsShowing(*scene); });
   RunFor(kOpeningTime);
 
