@@ -10,7 +10,16 @@ namespace Engine {
 inline constexpr char32_t kBreakHint = U'\u200B';
 inline constexpr std::string_view kBreakHintUtf8 = "\xE2\x80\x8B";
 
-// The text as a reader sees it, for logs, tests and the clipboard.
+// A word joiner marks where a line must not break, as after the hyphens of a file's name. Layout
+// never draws or measures it either.
+inline constexpr char32_t kWordJoiner = U'\u2060';
+inline constexpr std::string_view kWordJoinerUtf8 = "\xE2\x81\xA0";
+
+// The text with a word joiner after each hyphen, so that a name kept whole reads as one.
+std::string Unbroken(std::string_view text);
+
+// The text as a reader sees it, without break hints or word joiners, for logs, tests and the
+// clipboard.
 std::string WithoutBreakHints(std::string_view text);
 
 }  // namespace Engine

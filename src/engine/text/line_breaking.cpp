@@ -26,7 +26,7 @@ enum class Break {
 Break BreakBefore(std::span<const PlacedCharacter> text, size_t index, bool hinted_text) {
   const char32_t before = text[index - 1].code;
   const char32_t after = text[index].code;
-  if (kNeverFirst.find(after) != kNeverFirst.npos) return Break::kNever;
+  if (text[index].joined || kNeverFirst.find(after) != kNeverFirst.npos) return Break::kNever;
   if (kNeverLast.find(before) != kNeverLast.npos) return Break::kNever;
   // A number stays with the word before it: "on a 9" split as "on a" and "9" reads as a lone
   // figure on the next line.

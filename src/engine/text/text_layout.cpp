@@ -60,6 +60,7 @@ std::vector<PlacedCharacter> ReadCharacters(std::string_view text, bool tags) {
   std::vector<PlacedCharacter> characters;
   std::vector<Color> colors;
   bool hinted = false;
+  bool joined = false;
   for (size_t offset = 0; offset < text.size();) {
     if (const size_t tag = tags ? ReadTag(text.substr(offset), colors) : 0) {
       offset += tag;
@@ -67,14 +68,15 @@ std::vector<PlacedCharacter> ReadCharacters(std::string_view text, bool tags) {
     }
     const size_t start = offset;
     const char32_t code = Utf8::Next(text, offset);
-    if (code == kBreakHint) {
-      hinted = true;
+    if (code == kBreakHint || code == kWordJoiner) {
+      (code == kBreakHint ? hinted : joined) = true;
       continue;
     }
     PlacedCharacter& character = characters.emplace_back();
     character.offset = start;
     character.code = code == '\t' ? ' ' : code;
     character.hinted = std::exchange(hinted, false);
+    character.joined = std::exchange(joined, false);
     Measure(character, characters.size() > 1 ? &characters[characters.size() - 2] : nullptr);
     if (!colors.empty()) character.color = colors.back();
   }

@@ -30,14 +30,15 @@ struct PlacedCharacter {
   float kerning = 0;  // what the font adds to the gap after the character before it on its line
   std::optional<Color> color;  // from a tag
   bool hinted = false;         // a break hint stands before it
+  bool joined = false;         // a word joiner stands before it
 };
 
 // A UTF-8 text broken into lines and placed in a box, in the box's own units with y up. Lines break
-// at spaces, after hyphens and between Chinese characters, and inside a word only when it is wider
-// than the box. A text that carries break hints breaks between Chinese characters only where a
-// phrase is wider than the box. A message of a few lines is balanced: its lines come out about
-// equally long. A text too large for its box overflows it, unless it is to end in an ellipsis. No
-// graphics device is needed.
+// at spaces, after hyphens and between Chinese characters, but never at a word joiner, and inside a
+// word only when it is wider than the box. A text that carries break hints breaks between Chinese
+// characters only where a phrase is wider than the box. A message of a few lines is balanced: its
+// lines come out about equally long. A text too large for its box overflows it, unless it is to end
+// in an ellipsis. No graphics device is needed.
 class TextLayout {
  public:
   TextLayout() = default;

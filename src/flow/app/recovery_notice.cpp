@@ -14,8 +14,7 @@ std::string Explanation(const Platform::Recovery& recovery) {
   using enum Platform::Recovery::Start;
   using enum Platform::Recovery::Cause;
   if (recovery.kept_as.empty()) return Localize("message_save_missing");
-  // A name of the game's own, short enough for a line, that reads best whole.
-  const std::string name = Platform::Printable(recovery.kept_as.filename().string());
+  const std::string name = ShownName(recovery.kept_as.filename().string());
   const std::string folder = ShownPath(recovery.kept_as.parent_path().string());
   const auto told = [&](const char* key) { return Localize(key, name, folder); };
   if (recovery.cause == kSideFile) return told("message_save_side_file");

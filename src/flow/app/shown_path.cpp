@@ -1,5 +1,6 @@
 #include "flow/app/shown_path.h"
 
+#include "engine/text/break_hint.h"
 #include "platform/printable.h"
 
 namespace Quindle {
@@ -23,5 +24,7 @@ std::string ShownPath(std::string_view path) {
   }
   return shown;
 }
+
+std::string ShownName(std::string_view name) { return Engine::Unbroken(Platform::Printable(name)); }
 
 }  // namespace Quindle

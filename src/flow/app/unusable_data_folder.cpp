@@ -21,7 +21,7 @@ std::string ShownReason(const std::string& reason, const std::string& refused_fi
   const std::string words = RefusalWords(why);
   if (words.empty()) return Platform::Printable(reason);
   if (refused_file.empty()) return words;
-  return Localize("reason_of_file", Platform::Printable(refused_file), words);
+  return Localize("reason_of_file", ShownName(refused_file), words);
 }
 
 std::string Explanation(DataFolderTrouble trouble, const std::string& folder,
@@ -33,14 +33,14 @@ std::string Explanation(DataFolderTrouble trouble, const std::string& folder,
   }
   if (trouble == DataFolderTrouble::kCannotRead) {
     // The reason is the name of the file.
-    return Localize("message_data_folder_unreadable", shown_folder, Platform::Printable(reason));
+    return Localize("message_data_folder_unreadable", shown_folder, ShownName(reason));
   }
   const std::string shown_reason = ShownReason(reason, refused_file, why);
   if (kept_as.empty())
     return Localize("message_data_folder_unwritable", shown_folder, shown_reason);
   // It lies in that folder.
   return Localize("message_data_folder_unwritable_kept", shown_folder, shown_reason,
-                  Platform::Printable(std::filesystem::path(kept_as).filename().string()));
+                  ShownName(std::filesystem::path(kept_as).filename().string()));
 }
 
 }  // namespace

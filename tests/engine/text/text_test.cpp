@@ -68,6 +68,14 @@ TEST_F(TextLayoutTest, ANumberStaysWithTheWordBeforeIt) {
   }
 }
 
+TEST_F(TextLayoutTest, ANameWithWordJoinersStaysOnOneLine) {
+  const std::string text = "kept as save-1.db";
+  const Rect box{{0, 0}, TextLayout::PreferredSize("kept as save-", {})};
+  EXPECT_EQ(Lines(text, TextLayout(text, {.balance = false}, box)), "kept as save-|1.db");
+  EXPECT_EQ(Lines(Unbroken(text), TextLayout(Unbroken(text), {.balance = false}, box)),
+            "kept as |save-1.db");
+}
+
 TEST_F(TextLayoutTest, ATextWithBreakHintsBreaksBetweenChineseCharactersOnlyInsideALongPhrase) {
   const struct {
     std::string text, widest, lines;
@@ -85,11 +93,15 @@ TEST_F(TextLayoutTest, ATextWithBreakHintsBreaksBetweenChineseCharactersOnlyInsi
   }
 }
 
-TEST_F(TextLayoutTest, BreakHintsAreNeitherDrawnNorMeasured) {
+TEST_F(TextLayoutTest, BreakHintsAndWordJoinersAreNeitherDrawnNorMeasured) {
   const std::string text = Hinted("获得/金币");
   EXPECT_EQ(TextLayout(text, {}, {}).characters().size(), 4u);
   EXPECT_EQ(TextLayout::PreferredSize(text, {}), TextLayout::PreferredSize("获得金币", {}));
   EXPECT_EQ(WithoutBreakHints(Hinted("/a/b/")), "ab");
+  const std::string joined = Unbroken("a-b-c");
+  EXPECT_EQ(TextLayout(joined, {}, {}).characters().size(), 5u);
+  EXPECT_EQ(TextLayout::PreferredSize(joined, {}), TextLayout::PreferredSize("a-b-c", {}));
+  EXPECT_EQ(WithoutBreakHints(joined), "a-b-c");
 }
 
 // A message of up to three lines, in a box of any width, has lines of about one length and leaves
